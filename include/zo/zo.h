@@ -1,0 +1,12 @@
+// zo: geometric value types. Includes every family of the library.
+#ifndef ZO_ZO_H
+#define ZO_ZO_H
+
+#include "zo/common.h"
+#include "zo/point.h"
+#include "zo/color.h"
+#include "zo/rect.h"
+#include "zo/vector.h"
+#include "zo/queue.h"
+
+#endif  // ZO_ZO_H
