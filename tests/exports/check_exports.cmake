@@ -1,0 +1,208 @@
+# Compares a shared library's exported symbols with a hand-written list, in
+# both directions: every listed symbol is exported, and nothing else is.
+#
+#   cmake -DLIBRARY=<libzo.so> -DEXPECTED=<expected.txt> [-DFORMAT=elf]
+#         [-DNM=<nm>] -P check_exports.cmake
+#
+# EXPECTED is in demangled form (see the head of expected.txt for its format).
+# FORMAT names the reader of the library's export table:
+#   elf  the dynamic symbol table, `nm -DC --defined-only` (GNU or LLVM nm).
+# A Windows DLL plugs in as one more reader, zo_read_exports_pe, that lists
+# the export table's names (`objdump -p`, the "[Ordinal/Name Pointer] Table")
+# demangled with c++filt; the comparison below stays the same.
+#
+# For the checker's own tests: ADD_EXPECTED and DROP_EXPECTED add symbols to
+# the list or remove them from it (one a line), so that a mismatch in either
+# direction can be shown to fail.
+cmake_minimum_required(VERSION 3.20)
+
+foreach(var LIBRARY EXPECTED)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "check_exports: pass -D${var}=...")
+  endif()
+endforeach()
+if(NOT DEFINED FORMAT)
+  set(FORMAT elf)
+endif()
+if(NOT DEFINED NM OR NM STREQUAL "")
+  set(NM nm)
+endif()
+
+# CMake lists split on ';' and group on '[' ... ']'; demangled names may hold
+# brackets ("[abi:cxx11]", "operator[]"), so each line is encoded before it
+# becomes a list item and decoded when it is printed.
+string(ASCII 1 zo_lsqb)
+string(ASCII 2 zo_rsqb)
+string(ASCII 3 zo_semi)
+
+# Splits text into a list of lines, each encoded.
+function(zo_split_lines text out)
+  string(REPLACE ";" "${zo_semi}" text "${text}")
+  string(REPLACE "[" "${zo_lsqb}" text "${text}")
+  string(REPLACE "]" "${zo_rsqb}" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(zo_decode item out)
+  string(REPLACE "${zo_semi}" ";" item "${item}")
+  string(REPLACE "${zo_lsqb}" "[" item "${item}")
+  string(REPLACE "${zo_rsqb}" "]" item "${item}")
+  set(${out} "${item}" PARENT_SCOPE)
+endfunction()
+
+# --- The expected list -------------------------------------------------------
+# Reads the list, expanding "@instantiate TYPE..." ... "@end" blocks: each
+# line inside is repeated with {T} replaced by each TYPE.
+function(zo_read_expected file out)
+  file(READ "${file}" text)
+  zo_split_lines("${text}" lines)
+  set(result "")
+  set(types "")
+  set(in_block FALSE)
+  set(lineno 0)
+  foreach(line IN LISTS lines)
+    math(EXPR lineno "${lineno} + 1")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    if(line MATCHES "^@instantiate[ \t]+(.+)$")
+      if(in_block)
+        message(FATAL_ERROR "${file}:${lineno}: @instantiate inside another block")
+      endif()
+      string(REGEX REPLACE "[ \t]+" ";" types "${CMAKE_MATCH_1}")
+      set(in_block TRUE)
+    elseif(line STREQUAL "@end")
+      if(NOT in_block)
+        message(FATAL_ERROR "${file}:${lineno}: @end without @instantiate")
+      endif()
+      set(in_block FALSE)
+    elseif(line MATCHES "^@")
+      message(FATAL_ERROR "${file}:${lineno}: unknown directive: ${line}")
+    elseif(in_block)
+      if(NOT line MATCHES "{T}")
+        message(FATAL_ERROR "${file}:${lineno}: a template member without {T}: ${line}")
+      endif()
+      foreach(type IN LISTS types)
+        string(REPLACE "{T}" "${type}" symbol "${line}")
+        list(APPEND result "${symbol}")
+      endforeach()
+    else()
+      if(line MATCHES "{T}")
+        message(FATAL_ERROR "${file}:${lineno}: {T} outside an @instantiate block: ${line}")
+      endif()
+      list(APPEND result "${line}")
+    endif()
+  endforeach()
+  if(in_block)
+    message(FATAL_ERROR "${file}: @instantiate without @end")
+  endif()
+
+  # A symbol listed twice is a slip in the list (the comparison is of sets).
+  set(seen "")
+  set(twice "")
+  foreach(symbol IN LISTS result)
+    if(symbol IN_LIST seen)
+      list(APPEND twice "${symbol}")
+    else()
+      list(APPEND seen "${symbol}")
+    endif()
+  endforeach()
+  if(twice)
+    list(REMOVE_DUPLICATES twice)
+    set(report "")
+    foreach(symbol IN LISTS twice)
+      zo_decode("${symbol}" symbol)
+      string(APPEND report "\n  ${symbol}")
+    endforeach()
+    message(FATAL_ERROR "${file}: listed more than once:${report}")
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# --- Readers of the export table ----------------------------------------------
+# Each sets out to the library's exported symbols, demangled and encoded,
+# without duplicates (constructors and destructors appear once per variant).
+
+function(zo_read_exports_elf library out)
+  execute_process(
+    COMMAND "${NM}" -DC --defined-only "${library}"
+    OUTPUT_VARIABLE text
+    ERROR_VARIABLE err
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "check_exports: ${NM} -DC --defined-only ${library} failed (${rc}):\n${err}")
+  endif()
+  zo_split_lines("${text}" lines)
+  set(result "")
+  foreach(line IN LISTS lines)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    # "<address> <type letter> <demangled name>"
+    if(NOT line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
+      zo_decode("${line}" line)
+      message(FATAL_ERROR "check_exports: cannot read this line of ${NM}'s output:\n  ${line}")
+    endif()
+    list(APPEND result "${CMAKE_MATCH_1}")
+  endforeach()
+  list(REMOVE_DUPLICATES result)
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+if(NOT COMMAND zo_read_exports_${FORMAT})
+  message(FATAL_ERROR "check_exports: no reader for FORMAT=${FORMAT}")
+endif()
+if(NOT EXISTS "${LIBRARY}")
+  message(FATAL_ERROR "check_exports: ${LIBRARY} does not exist")
+endif()
+
+# --- The comparison --------------------------------------------------------------
+zo_read_expected("${EXPECTED}" expected)
+zo_split_lines("${ADD_EXPECTED}" add)
+zo_split_lines("${DROP_EXPECTED}" drop)
+list(APPEND expected ${add})
+if(drop)
+  list(REMOVE_ITEM expected ${drop})
+endif()
+cmake_language(CALL zo_read_exports_${FORMAT} "${LIBRARY}" actual)
+
+set(missing "${expected}")
+if(actual)
+  list(REMOVE_ITEM missing ${actual})
+endif()
+set(unexpected "${actual}")
+if(expected)
+  list(REMOVE_ITEM unexpected ${expected})
+endif()
+
+list(LENGTH expected n_expected)
+list(LENGTH actual n_actual)
+if(NOT missing AND NOT unexpected)
+  message("exports: ${n_actual} symbols exported, exactly the ${n_expected} expected")
+  return()
+endif()
+
+set(report "exports: ${n_actual} symbols exported, ${n_expected} expected")
+if(missing)
+  list(SORT missing)
+  list(LENGTH missing n)
+  string(APPEND report "\n${n} missing from the library:")
+  foreach(symbol IN LISTS missing)
+    zo_decode("${symbol}" symbol)
+    string(APPEND report "\n  ${symbol}")
+  endforeach()
+endif()
+if(unexpected)
+  list(SORT unexpected)
+  list(LENGTH unexpected n)
+  string(APPEND report "\n${n} exported but not expected:")
+  foreach(symbol IN LISTS unexpected)
+    zo_decode("${symbol}" symbol)
+    string(APPEND report "\n  ${symbol}")
+  endforeach()
+endif()
+message("${report}")
+message(FATAL_ERROR "exports: the library's export table differs from ${EXPECTED}")
