@@ -1,0 +1,37 @@
+// A small collector of check failures, shared by the fuzzers and the
+// property tests: the checks record what disagreed, and the caller decides
+// what a failure does (the fuzzers abort, the property tests fail the case).
+#ifndef ZO_RELIABILITY_CHECK_REPORT_H
+#define ZO_RELIABILITY_CHECK_REPORT_H
+
+#include <cstdio>
+#include <string>
+
+namespace zr {
+
+class Report {
+public:
+    // Records a failure; only the first message is kept in full.
+    void fail(const std::string& what) {
+        if (failures_++ == 0) first_ = what;
+    }
+    bool ok() const { return failures_ == 0; }
+    int failures() const { return failures_; }
+    const std::string& first() const { return first_; }
+
+private:
+    int failures_ = 0;
+    std::string first_;
+};
+
+// printf-style formatting into a std::string, for failure messages.
+template <class... A>
+std::string format(const char* fmt, A... a) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, a...);
+    return buf;
+}
+
+}  // namespace zr
+
+#endif  // ZO_RELIABILITY_CHECK_REPORT_H

@@ -1,0 +1,261 @@
+// Property tests (RapidCheck, run by GoogleTest): random rectangles on the
+// four coordinate types, drawn from the named extremes (zeros of both signs,
+// NaN payloads, infinities, subnormals, the integer limits), small values
+// and raw bit patterns, and random queue operation sequences. A failing
+// case is shrunk to a small one before it is reported.
+//
+//   - The identities between rectangle members: an intersection lies inside
+//     both operands; IntersectRect and UnionRect give the same overlap answer
+//     on the same operands, in either order; NormalizeRect is idempotent;
+//     the synonyms agree; `this` as an operand gives the stated result.
+//   - Every rectangle member against the reference model (rect_checks.h).
+//   - CzoQueue against its model, operation by operation (queue_model.h).
+//
+// RC_PARAMS="max_success=N" runs more cases than the default 100.
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
+
+#include <zo/zo.h>
+
+#include "queue_model.h"
+#include "rect_checks.h"
+#include "rect_values.h"
+
+namespace {
+
+using zr::Edges;
+
+// --- Generators ------------------------------------------------------------------
+
+template <class T>
+rc::Gen<T> raw_coordinate();
+template <>
+rc::Gen<int> raw_coordinate<int>() {
+    return rc::gen::arbitrary<int>();
+}
+template <>
+rc::Gen<long> raw_coordinate<long>() {
+    return rc::gen::arbitrary<long>();
+}
+template <>
+rc::Gen<float> raw_coordinate<float>() {
+    return rc::gen::map(rc::gen::arbitrary<std::uint32_t>(), zr::float_bits);
+}
+template <>
+rc::Gen<double> raw_coordinate<double>() {
+    return rc::gen::map(rc::gen::arbitrary<std::uint64_t>(), zr::double_bits);
+}
+
+// A named extreme, a small integer, or any bit pattern.
+template <class T>
+rc::Gen<T> coordinate() {
+    return rc::gen::oneOf(rc::gen::elementOf(zr::named_values<T>()),
+                          rc::gen::map(rc::gen::inRange(-12, 13), [](int v) { return static_cast<T>(v); }),
+                          raw_coordinate<T>());
+}
+
+template <class T>
+rc::Gen<Edges<T>> edges_gen() {
+    return rc::gen::exec([] { return Edges<T>{*coordinate<T>(), *coordinate<T>(), *coordinate<T>(), *coordinate<T>()}; });
+}
+
+// A range-test argument: named, small, raw, or next to one of the edges.
+template <class T>
+double range_arg(const Edges<T>& a) {
+    const int which = *rc::gen::inRange(0, 4);
+    const T e = which == 0 ? a.l : which == 1 ? a.t : which == 2 ? a.r : a.b;
+    return zr::pick_range_arg(*rc::gen::arbitrary<std::uint8_t>(), *rc::gen::arbitrary<std::uint64_t>(), e);
+}
+
+template <class T>
+zr::RectCase<T> rect_case() {
+    zr::RectCase<T> c;
+    c.a = *edges_gen<T>();
+    c.b = *edges_gen<T>();
+    c.dx = *coordinate<T>();
+    c.dy = *coordinate<T>();
+    c.x = *coordinate<T>();
+    c.y = *coordinate<T>();
+    c.mul = *coordinate<T>();
+    c.div = *coordinate<T>();
+    c.vx = range_arg(c.a);
+    c.vy = range_arg(c.a);
+    return c;
+}
+
+template <class T>
+CzoRectT<T> rect(const Edges<T>& e) {
+    return CzoRectT<T>(e.l, e.t, e.r, e.b);
+}
+
+template <class T>
+bool same_bits(const CzoRectT<T>& p, const CzoRectT<T>& q) {
+    return zr::same_bits(p.left, q.left) && zr::same_bits(p.top, q.top) && zr::same_bits(p.right, q.right) &&
+           zr::same_bits(p.bottom, q.bottom);
+}
+template <class T>
+bool same_value(const CzoRectT<T>& p, const CzoRectT<T>& q) {
+    return zr::same_value(p.left, q.left) && zr::same_value(p.top, q.top) && zr::same_value(p.right, q.right) &&
+           zr::same_value(p.bottom, q.bottom);
+}
+
+// --- Identities --------------------------------------------------------------------
+
+template <class T>
+void intersection_lies_inside_both_operands() {
+    const Edges<T> a = *edges_gen<T>(), b = *edges_gen<T>();
+    CzoRectT<T> ra = rect(a), rb = rect(b), out = rect(b);
+    if (!out.IntersectRect(&ra, &rb)) return;
+    RC_ASSERT(out.left >= a.l && out.left >= b.l && out.top >= a.t && out.top >= b.t);
+    RC_ASSERT(out.right <= a.r && out.right <= b.r && out.bottom <= a.b && out.bottom <= b.b);
+}
+
+template <class T>
+void intersect_and_union_give_one_overlap_answer_in_either_order() {
+    const Edges<T> a = *edges_gen<T>(), b = *edges_gen<T>();
+    CzoRectT<T> ra = rect(a), rb = rect(b), i1, i2, u1, u2;
+    const bool answer = i1.IntersectRect(&ra, &rb);
+    RC_ASSERT(i2.IntersectRect(&rb, &ra) == answer);
+    RC_ASSERT(u1.UnionRect(&ra, &rb) == answer);
+    RC_ASSERT(u2.UnionRect(&rb, &ra) == answer);
+}
+
+template <class T>
+void normalize_is_idempotent() {
+    CzoRectT<T> r = rect(*edges_gen<T>());
+    r.NormalizeRect();
+    const CzoRectT<T> once = r;
+    r.NormalizeRect();
+    RC_ASSERT(same_bits(r, once));
+}
+
+template <class T>
+void synonyms_agree() {
+    const Edges<T> a = *edges_gen<T>(), b = *edges_gen<T>();
+    CzoRectT<T> ra = rect(a), rb = rect(b);
+    {
+        CzoRectT<T> p = ra, q = ra;
+        p.set(b.l, b.t, b.r, b.b);
+        q.SetRect(b.l, b.t, b.r, b.b);
+        RC_ASSERT(same_bits(p, q));
+    }
+    {
+        CzoRectT<T> p = ra, q = ra;
+        p.setAlign();
+        q.NormalizeRect();
+        RC_ASSERT(same_bits(p, q));
+    }
+    RC_ASSERT(zr::same_value(ra.getWidth(), ra.Width()));
+    RC_ASSERT(zr::same_value(ra.getHeight(), ra.Height()));
+    {
+        CzoRectT<T> p = ra, q = ra;
+        p += &rb;
+        q.InflateRect(&rb);
+        RC_ASSERT(same_value(p, q));
+    }
+    {
+        CzoRectT<T> p = ra, q = ra;
+        p -= &rb;
+        q.DeflateRect(&rb);
+        RC_ASSERT(same_value(p, q));
+    }
+    {
+        CzoRectT<T> p = rb, q = rb;
+        p.CopyRect(&ra);
+        q = ra;
+        RC_ASSERT(same_bits(p, q));
+        RC_ASSERT(same_bits(p, ra));
+    }
+    RC_ASSERT(ra.EqualRect(&rb) == (ra == rb));
+    RC_ASSERT((ra != rb) == !(ra == rb));
+}
+
+// this as an operand: IntersectRect gives what a separate target gets;
+// UnionRect stores the same union, and its answer is the overlap test of
+// the union (in that operand's place) with the other operand.
+template <class T>
+void this_as_an_operand_gives_the_stated_result() {
+    const Edges<T> a = *edges_gen<T>(), b = *edges_gen<T>();
+    CzoRectT<T> ra = rect(a), rb = rect(b);
+    CzoRectT<T> sep;
+    const bool hit = sep.IntersectRect(&ra, &rb);
+    CzoRectT<T> as_a = ra, as_b = rb;
+    RC_ASSERT(as_a.IntersectRect(&as_a, &rb) == hit);
+    RC_ASSERT(same_bits(as_a, sep));
+    RC_ASSERT(as_b.IntersectRect(&ra, &as_b) == hit);
+    RC_ASSERT(same_bits(as_b, sep));
+
+    CzoRectT<T> u;
+    u.UnionRect(&ra, &rb);
+    CzoRectT<T> ua = ra, ub = rb;
+    const bool got_a = ua.UnionRect(&ua, &rb);
+    const bool got_b = ub.UnionRect(&ra, &ub);
+    RC_ASSERT(same_bits(ua, u));
+    RC_ASSERT(same_bits(ub, u));
+    RC_ASSERT(got_a == zr::overlap(zr::edges(u), b));
+    RC_ASSERT(got_b == zr::overlap(a, zr::edges(u)));
+    if (b.l < b.r && b.t < b.b) RC_ASSERT(got_a);  // B with positive extent
+
+    CzoRectT<T> self = ra, self_sum = ra;
+    self += &self;
+    self_sum.InflateRect(&ra);
+    RC_ASSERT(same_value(self, self_sum));
+}
+
+template <class T>
+void every_member_agrees_with_the_model() {
+    const zr::RectCase<T> c = rect_case<T>();
+    zr::Report rep;
+    zr::check_rect_case(c, rep);
+    if (!rep.ok()) RC_FAIL(rep.first());
+}
+
+#define ZO_RECT_PROPERTIES(T)                                                                                      \
+    RC_GTEST_PROP(RectProperties_##T, IntersectionLiesInsideBothOperands, ()) {                                    \
+        intersection_lies_inside_both_operands<T>();                                                               \
+    }                                                                                                              \
+    RC_GTEST_PROP(RectProperties_##T, IntersectAndUnionGiveOneOverlapAnswerInEitherOrder, ()) {                   \
+        intersect_and_union_give_one_overlap_answer_in_either_order<T>();                                          \
+    }                                                                                                              \
+    RC_GTEST_PROP(RectProperties_##T, NormalizeRectIsIdempotent, ()) { normalize_is_idempotent<T>(); }            \
+    RC_GTEST_PROP(RectProperties_##T, SynonymsAgree, ()) { synonyms_agree<T>(); }                                  \
+    RC_GTEST_PROP(RectProperties_##T, ThisAsAnOperandGivesTheStatedResult, ()) {                                  \
+        this_as_an_operand_gives_the_stated_result<T>();                                                           \
+    }                                                                                                              \
+    RC_GTEST_PROP(RectProperties_##T, EveryMemberAgreesWithTheReferenceModel, ()) {                               \
+        every_member_agrees_with_the_model<T>();                                                                   \
+    }
+
+ZO_RECT_PROPERTIES(int)
+ZO_RECT_PROPERTIES(long)
+ZO_RECT_PROPERTIES(float)
+ZO_RECT_PROPERTIES(double)
+
+// --- The queue ---------------------------------------------------------------------
+
+rc::Gen<zr::QueueOp> queue_op() {
+    return rc::gen::exec([] {
+        zr::QueueOp op;
+        op.kind = static_cast<zr::QueueOp::Kind>(*rc::gen::inRange<int>(0, zr::QueueOp::kKinds));
+        op.slot = *rc::gen::inRange<std::uint8_t>(0, zr::QueueHarness::kSlots);
+        op.other = *rc::gen::inRange<std::uint8_t>(0, zr::QueueHarness::kSlots);
+        op.mode = *rc::gen::arbitrary<std::uint8_t>();
+        op.a = *rc::gen::arbitrary<std::uint32_t>();
+        op.b = *rc::gen::arbitrary<std::uint32_t>();
+        return op;
+    });
+}
+
+RC_GTEST_PROP(QueueProperties, EveryOperationAgreesWithTheModel, ()) {
+    const std::vector<zr::QueueOp> ops = *rc::gen::container<std::vector<zr::QueueOp>>(queue_op());
+    zr::QueueHarness h;
+    for (const zr::QueueOp& op : ops) {
+        h.apply(op);
+        if (!h.report().ok()) RC_FAIL(h.report().first());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+// A reference model of CzoQueue and a harness that applies one sequence of
+// operations both to real queues and to their models, checking after each
+// operation that the two agree. The queue fuzzer decodes its input into such
+// operations; the property tests generate them.
+//
+// The model is a std::deque<char> of the held bytes plus the queue's growth
+// arithmetic, written from the queue's rules:
+//   - push(c) grows to 2 * capacity when head + count >= capacity;
+//   - push(src, len) grows to capacity + 2 * len when
+//     head + count + len >= capacity;
+//   - growth moves the held bytes to offset 0 of a new buffer;
+//   - a pop that reaches or passes the end empties the queue and sets head 0;
+//   - a negative length or count does nothing;
+//   - a capacity that would not fit 32 bits throws std::bad_array_new_length
+//     and leaves everything unchanged.
+// After every operation: the held bytes, size(), empty(), front(), back()
+// and the public fields agree with the model, head + count <= capacity, the
+// buffer is replaced exactly when the queue grows, and no two queues share a
+// buffer.
+#ifndef ZO_RELIABILITY_QUEUE_MODEL_H
+#define ZO_RELIABILITY_QUEUE_MODEL_H
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <typeinfo>
+#include <vector>
+
+#include <zo/queue.h>
+
+#include "check_report.h"
+
+namespace zr {
+
+struct QueueModel {
+    std::deque<char> bytes;
+    std::uint64_t head = 0;
+    std::uint64_t capacity = 1024;
+
+    std::uint64_t count() const { return bytes.size(); }
+    std::uint64_t free_after() const { return capacity - head - count(); }
+};
+
+// The capacity after a push, or 0 when the push does not grow the queue.
+inline std::uint64_t grown_capacity_single(const QueueModel& m) {
+    return m.head + m.count() >= m.capacity ? 2 * m.capacity : 0;
+}
+inline std::uint64_t grown_capacity_block(const QueueModel& m, std::uint64_t len) {
+    return m.head + m.count() + len >= m.capacity ? m.capacity + 2 * len : 0;
+}
+const std::uint64_t kCapacityLimit = 0xFFFFFFFFull;  // a capacity above this throws
+
+// One operation. How its numbers are read depends on the kind; the harness
+// turns them into lengths and counts that fit the state at that moment, so
+// that any sequence is a valid test.
+struct QueueOp {
+    enum Kind : std::uint8_t {
+        kPush,           // push(char(a))
+        kPushRun,        // many single pushes; mode picks how many (around the free space)
+        kPushBlock,      // push(scratch, len); mode picks len (around the free space, negative, huge)
+        kPushOwn,        // push(front() + offset, len): a block from the queue's own held bytes
+        kPushOther,      // push from the held bytes of another queue
+        kPop,            // pop()
+        kPopN,           // pop(n); mode picks n (within, exactly, past the end, negative, extremes)
+        kCopyConstruct,  // queue[slot] = CzoQueue(queue[other])
+        kCopyAssign,     // queue[slot] = queue[other] (self-assignment when slot == other)
+        kReset,          // queue[slot] = CzoQueue()
+        kKinds
+    };
+    Kind kind = kPush;
+    std::uint8_t slot = 0;
+    std::uint8_t other = 0;
+    std::uint8_t mode = 0;
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const QueueOp& op) {
+    static const char* const names[] = {"push",     "push run",        "push block",  "push own block",
+                                        "push other's block", "pop",      "pop(n)",      "copy construct",
+                                        "copy assign",        "reset"};
+    return os << "{" << names[op.kind % QueueOp::kKinds] << ", slot " << int(op.slot) << ", other " << int(op.other)
+              << ", mode " << int(op.mode) << ", a " << op.a << ", b " << op.b << "}";
+}
+
+class QueueHarness {
+public:
+    static const int kSlots = 3;
+    // Bounds that keep memory small: no growth beyond this capacity (pushes
+    // that would grow further are skipped, unless they throw, which
+    // allocates nothing) and no block longer than this.
+    static const std::uint64_t kMaxCapacity = 1u << 20;
+    static const std::uint32_t kMaxBlock = 1u << 14;
+
+    QueueHarness() {
+        for (auto& q : queues_) q.reset(new CzoQueue());
+        scratch_.resize(kMaxBlock);
+        for (int s = 0; s < kSlots; ++s) check(s, "construction");
+    }
+
+    const Report& report() const { return report_; }
+    Report& report() { return report_; }
+    // Operations that ran (skipped ones excluded), for statistics.
+    unsigned long applied() const { return applied_; }
+
+    void apply(const QueueOp& op) {
+        const int s = op.slot % kSlots;
+        const int o = op.other % kSlots;
+        switch (op.kind % QueueOp::kKinds) {
+            case QueueOp::kPush: push_one(s, static_cast<char>(op.a), true); break;
+            case QueueOp::kPushRun: push_run(s, op); break;
+            case QueueOp::kPushBlock: push_block(s, op); break;
+            case QueueOp::kPushOwn: push_from(s, s, op); break;
+            case QueueOp::kPushOther: push_from(s, o, op); break;
+            case QueueOp::kPop: pop_one(s); break;
+            case QueueOp::kPopN: pop_n(s, op); break;
+            case QueueOp::kCopyConstruct: copy_construct(s, o); break;
+            case QueueOp::kCopyAssign: copy_assign(s, o); break;
+            case QueueOp::kReset: reset(s); break;
+        }
+    }
+
+private:
+    // --- The checks -------------------------------------------------------
+    // The cheap part: fields, size, empty, front, back, the invariant.
+    void check_fields(int s, const char* what) {
+        CzoQueue& q = *queues_[s];
+        const QueueModel& m = models_[s];
+        if (q.head != m.head || q.count != m.count() || q.capacity != m.capacity) {
+            report_.fail(format("%s: queue %d has head %u, count %u, capacity %u; expected %llu, %llu, %llu", what, s,
+                                q.head, q.count, q.capacity, (unsigned long long)m.head,
+                                (unsigned long long)m.count(), (unsigned long long)m.capacity));
+            return;
+        }
+        if (static_cast<std::uint64_t>(q.head) + q.count > q.capacity)
+            report_.fail(format("%s: queue %d breaks head + count <= capacity", what, s));
+        if (q.size() != m.count() || q.empty() != (m.count() == 0))
+            report_.fail(format("%s: queue %d size()/empty() disagree with count", what, s));
+        if (q.front() != q.buffer + q.head) report_.fail(format("%s: queue %d front() is not buffer + head", what, s));
+        char* const want_back = m.count() != 0 ? q.buffer + q.head + q.count - 1 : nullptr;
+        if (q.back() != want_back) report_.fail(format("%s: queue %d back() is wrong", what, s));
+        if (m.count() != 0 && (*q.front() != m.bytes.front() || *q.back() != m.bytes.back()))
+            report_.fail(format("%s: queue %d reads a wrong byte through front() or back()", what, s));
+    }
+    // Everything: the fields, every held byte, no shared buffer.
+    void check(int s, const char* what) {
+        check_fields(s, what);
+        CzoQueue& q = *queues_[s];
+        const QueueModel& m = models_[s];
+        if (q.count == m.count()) {
+            const char* const p = q.buffer + q.head;
+            const auto wrong = std::mismatch(m.bytes.begin(), m.bytes.end(), p);
+            if (wrong.first != m.bytes.end())
+                report_.fail(format("%s: queue %d holds byte %d at position %td; expected %d", what, s, *wrong.second,
+                                    wrong.second - p, *wrong.first));
+        }
+        for (int t = 0; t < kSlots; ++t)
+            if (t != s && queues_[t]->buffer == q.buffer)
+                report_.fail(format("%s: queues %d and %d share one buffer", what, s, t));
+    }
+    // The buffer is replaced exactly when the model grew.
+    void check_buffer(int s, const char* what, const char* before, bool grew) {
+        if (grew == (queues_[s]->buffer == before))
+            report_.fail(format("%s: queue %d %s its buffer", what, s, grew ? "grew but kept" : "did not grow but replaced"));
+    }
+
+    // --- Pushes -----------------------------------------------------------
+    // push(c) on queue s; full says whether to compare every byte afterwards.
+    void push_one(int s, char c, bool full) {
+        QueueModel& m = models_[s];
+        const std::uint64_t grown = grown_capacity_single(m);
+        if (grown > kMaxCapacity && grown <= kCapacityLimit) return;  // too big to try here
+        ++applied_;
+        CzoQueue& q = *queues_[s];
+        const char* const before = q.buffer;
+        if (grown > kCapacityLimit) {
+            expect_throw(s, "push(c) beyond 32 bits", [&] { q.push(c); });
+            return;
+        }
+        try {
+            q.push(c);
+        } catch (const std::exception& e) {
+            report_.fail(format("push(c): unexpected %s", e.what()));
+            return;
+        }
+        if (grown != 0) {
+            m.capacity = grown;
+            m.head = 0;
+        }
+        m.bytes.push_back(c);
+        check_buffer(s, "push(c)", before, grown != 0);
+        if (full)
+            check(s, "push(c)");
+        else
+            check_fields(s, "push(c)");
+    }
+
+    // How many bytes a mode means, around the free space after the held
+    // bytes: a few, one less than fits, exactly what fits, one more.
+    std::uint32_t around_free(int s, std::uint8_t mode, std::uint32_t raw) const {
+        const std::uint64_t free = models_[s].free_after();
+        std::uint64_t n;
+        switch (mode % 5) {
+            case 0: n = raw % 65; break;
+            case 1: n = free == 0 ? 0 : free - 1; break;
+            case 2: n = free; break;
+            case 3: n = free + 1; break;
+            default: n = raw % 4097; break;
+        }
+        return static_cast<std::uint32_t>(n < kMaxBlock ? n : kMaxBlock);
+    }
+
+    void push_run(int s, const QueueOp& op) {
+        const std::uint32_t n = around_free(s, op.mode, op.a);
+        for (std::uint32_t i = 0; i < n && report_.ok(); ++i) push_one(s, static_cast<char>(op.b + i), false);
+        check(s, "run of push(c)");
+    }
+
+    // push(src, len) on queue s, with src readable for len bytes (or never
+    // read, when the push must throw or len is negative).
+    void push_block(int s, char* src, int len, const char* what) {
+        QueueModel& m = models_[s];
+        CzoQueue& q = *queues_[s];
+        const char* const before = q.buffer;
+        if (len < 0) {
+            ++applied_;
+            const QueueModel kept = m;
+            q.push(src, len);
+            check_unchanged(s, what, kept, before);
+            return;
+        }
+        const std::uint64_t n = static_cast<std::uint32_t>(len);
+        const std::uint64_t grown = grown_capacity_block(m, n);
+        if (grown > kMaxCapacity && grown <= kCapacityLimit) return;  // too big to try here
+        ++applied_;
+        if (grown > kCapacityLimit) {
+            expect_throw(s, what, [&] { q.push(src, len); });
+            return;
+        }
+        const std::vector<char> block(src, src + n);  // src may lie in q's own buffer
+        try {
+            q.push(src, len);
+        } catch (const std::exception& e) {
+            report_.fail(format("%s: unexpected %s", what, e.what()));
+            return;
+        }
+        if (grown != 0) {
+            m.capacity = grown;
+            m.head = 0;
+        }
+        m.bytes.insert(m.bytes.end(), block.begin(), block.end());
+        check_buffer(s, what, before, grown != 0);
+        check(s, what);
+    }
+
+    void push_block(int s, const QueueOp& op) {
+        int len;
+        switch (op.mode % 8) {
+            case 5: len = -1 - static_cast<int>(op.a % 1000); break;          // negative
+            case 6: len = op.a % 2 ? INT_MIN : INT_MIN + 1; break;              // most negative
+            case 7: len = INT_MAX - static_cast<int>(op.a % 512); break;       // capacity beyond 32 bits
+            default: len = static_cast<int>(around_free(s, op.mode, op.a)); break;
+        }
+        const std::uint32_t fill = len > 0 && static_cast<std::uint32_t>(len) <= kMaxBlock ? len : 0;
+        for (std::uint32_t i = 0; i < fill; ++i) scratch_[i] = static_cast<char>(op.b + i * 7);
+        push_block(s, scratch_.data(), len, "push(src, len)");
+    }
+
+    // A block taken from the held bytes of queue from (maybe s itself).
+    void push_from(int s, int from, const QueueOp& op) {
+        CzoQueue& src = *queues_[from];
+        const std::uint32_t held = src.count;
+        const std::uint32_t off = held == 0 ? 0 : op.a % held;
+        std::uint32_t len = (held - off) == 0 ? 0 : op.b % (held - off + 1);
+        if (op.mode % 2) len = held - off;  // everything from off to the back
+        if (len > kMaxBlock) len = kMaxBlock;
+        push_block(s, src.front() + off, static_cast<int>(len),
+                   from == s ? "push of a block from the queue's own buffer" : "push of a block from another queue");
+    }
+
+    // --- Pops -------------------------------------------------------------
+    void pop_one(int s) {
+        ++applied_;
+        QueueModel& m = models_[s];
+        CzoQueue& q = *queues_[s];
+        const char* const before = q.buffer;
+        q.pop();
+        if (!m.bytes.empty()) {
+            m.bytes.pop_front();
+            m.head = m.bytes.empty() ? 0 : m.head + 1;
+        }
+        check_buffer(s, "pop()", before, false);
+        check(s, "pop()");
+    }
+
+    void pop_n(int s, const QueueOp& op) {
+        ++applied_;
+        QueueModel& m = models_[s];
+        CzoQueue& q = *queues_[s];
+        const std::uint32_t held = q.count;
+        int n;
+        switch (op.mode % 8) {
+            case 0: n = static_cast<int>(op.a % (held + 2u)); break;
+            case 1: n = static_cast<int>(held); break;
+            case 2: n = static_cast<int>(held) + 1; break;
+            case 3: n = -1 - static_cast<int>(op.a % 1000); break;
+            case 4: n = INT_MIN; break;
+            case 5: n = INT_MAX; break;
+            case 6: n = 0; break;
+            default: n = static_cast<int>(op.a); break;  // any int
+        }
+        const char* const before = q.buffer;
+        q.pop(n);
+        if (n >= 0) {
+            if (static_cast<std::uint64_t>(n) >= m.count()) {
+                m.bytes.clear();
+                m.head = 0;
+            } else {
+                m.bytes.erase(m.bytes.begin(), m.bytes.begin() + n);
+                m.head += static_cast<std::uint64_t>(n);
+            }
+        }
+        check_buffer(s, "pop(n)", before, false);
+        check(s, "pop(n)");
+    }
+
+    // --- Copies -----------------------------------------------------------
+    void copy_construct(int s, int from) {
+        ++applied_;
+        std::unique_ptr<CzoQueue> copy(new CzoQueue(*queues_[from]));
+        if (copy->buffer == queues_[from]->buffer) report_.fail("copy construction shares the source's buffer");
+        queues_[s] = std::move(copy);
+        models_[s] = models_[from];
+        check(s, "copy construction");
+        check(from, "source of a copy construction");
+    }
+
+    void copy_assign(int s, int from) {
+        ++applied_;
+        CzoQueue& target = *queues_[s];
+        const CzoQueue& source = *queues_[from];
+        const char* const before = target.buffer;
+        CzoQueue& result = (target = source);  // self-assignment when s == from
+        if (&result != &target) report_.fail("copy assignment does not return the target");
+        if (s == from && target.buffer != before) report_.fail("self-assignment replaced the buffer");
+        models_[s] = models_[from];
+        check(s, s == from ? "self-assignment" : "copy assignment");
+        check(from, "source of a copy assignment");
+    }
+
+    void reset(int s) {
+        ++applied_;
+        queues_[s].reset(new CzoQueue());
+        models_[s] = QueueModel();
+        check(s, "default construction");
+    }
+
+    // --- Failures that leave everything unchanged -----------------------------
+    void check_unchanged(int s, const char* what, const QueueModel& kept, const char* before) {
+        if (queues_[s]->buffer != before) report_.fail(format("%s: the buffer changed", what));
+        models_[s] = kept;
+        check(s, what);
+    }
+
+    template <class F>
+    void expect_throw(int s, const char* what, F f) {
+        const QueueModel kept = models_[s];
+        const char* const before = queues_[s]->buffer;
+        try {
+            f();
+            report_.fail(format("%s: no exception; std::bad_array_new_length expected", what));
+        } catch (const std::bad_alloc& e) {
+            if (typeid(e) != typeid(std::bad_array_new_length))
+                report_.fail(format("%s: threw %s, not std::bad_array_new_length", what, e.what()));
+        }
+        check_unchanged(s, what, kept, before);
+    }
+
+    std::unique_ptr<CzoQueue> queues_[kSlots];
+    QueueModel models_[kSlots];
+    std::vector<char> scratch_;
+    Report report_;
+    unsigned long applied_ = 0;
+};
+
+}  // namespace zr
+
+#endif  // ZO_RELIABILITY_QUEUE_MODEL_H
