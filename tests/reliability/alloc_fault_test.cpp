@@ -38,8 +38,11 @@ Plan plan;
 
 }  // namespace
 
-// Not inlined: g++ would otherwise see free() on a pointer from new[] in the
-// callers and warn of a mismatch that is none (both are replaced here).
+// The replacements of the array forms. They are not inlined: g++ would
+// otherwise see free() on a pointer from new[] in the callers and warn of a
+// mismatch that is none. (A sanitizer runtime that defines its own
+// operator new[] strongly, as ThreadSanitizer's static one does, cannot be
+// combined with them; the build leaves this program out there.)
 #if defined(__GNUC__)
 #define ZO_NOT_INLINED __attribute__((noinline))
 #else

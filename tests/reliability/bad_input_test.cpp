@@ -158,7 +158,7 @@ protected:
     }
 };
 typedef ::testing::Types<float, double> FloatTypes;
-TYPED_TEST_SUITE(BadInputFloatRect, FloatTypes);
+TYPED_TEST_SUITE(BadInputFloatRect, FloatTypes, );
 
 // Each rejection (x <= left, x >= right, y <= top, y >= bottom) is false
 // when a NaN takes part in it, so a NaN rejects nothing.
@@ -243,7 +243,7 @@ TYPED_TEST(BadInputFloatRect, NaNEdgesAndEqualInfinitiesNeverMakeARectangleEmpty
 template <class T>
 class BadInputIntRect : public ::testing::Test {};
 typedef ::testing::Types<int, long> IntTypes;
-TYPED_TEST_SUITE(BadInputIntRect, IntTypes);
+TYPED_TEST_SUITE(BadInputIntRect, IntTypes, );
 
 // Sums and differences wrap modulo 2^N, N the width of the coordinate.
 TYPED_TEST(BadInputIntRect, SumsAndDifferencesWrapAroundAtTheWidthOfTheCoordinate) {

@@ -110,9 +110,9 @@ std::uint64_t workload(int rounds) {
 }
 
 TEST(Threads, DistinctObjectsOfEveryFamilyOnManyThreadsAtOnceGiveTheSingleThreadedResult) {
-    const int rounds = 400;
+    const int rounds = 1000;
     const std::uint64_t alone = workload(rounds);
-    const unsigned n = 16;
+    const unsigned n = 12;
     std::vector<std::uint64_t> results(n);
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < n; ++t) threads.emplace_back([&results, t] { results[t] = workload(rounds); });
