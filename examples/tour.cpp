@@ -56,7 +56,7 @@ void rectangles() {
                 a.PtInRect(CzoPoint(0, 5)) ? "inside" : "outside");
 
     const CzoRectT<long> scaled = a.MulDiv(2, 3);
-    print_rect("(0, 0, 10, 10) scaled by 2/3", scaled);
+    print_rect("(0, 0, 10, 10) scaled by 2/3, in single precision and truncated", scaled);
 
     const CzoPoint centre = a.CenterPoint();
     std::printf("  its centre point is (%ld, %ld), its width %ld\n", centre.x, centre.y, a.Width());
