@@ -202,7 +202,7 @@ public:
     // left - right == 0 or top - bottom == 0, the differences taken in T:
     // -0 and +0 edges are equal, equal infinities and NaN edges never count.
     bool IsRectEmpty() const {
-        return (zo::detail::sub(left, right) == T(0)) | (zo::detail::sub(top, bottom) == T(0));
+        return (zo::detail::sub(left, right) == T(0)) || (zo::detail::sub(top, bottom) == T(0));
     }
     // All four edges == 0 (a -0 counts as zero, a NaN does not).
     bool IsRectNull() const { return (left == T(0)) & (top == T(0)) & (right == T(0)) & (bottom == T(0)); }
