@@ -1,3 +1,642 @@
+// The named rectangle classes: CzoRectn, CzoRect, CzoRectf and
+// CzoRectd: construction, copying and chained assignment, the corner and
+// centre points and point containment of CzoRect and CzoRectd, and what
+// the named classes do not have (no conversion from the template, no point
+// members on CzoRectn and CzoRectf).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
 #include "support.h"
+
+namespace {
+
+// --- Helpers ------------------------------------------------------------------
+
+template <class T>
+bool same_bits(T a, T b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <class T>
+std::string show(T v) {
+    std::string s = ::testing::PrintToString(v);
+    std::ostringstream bits;
+    bits << " [0x" << std::hex << zt::bits(v) << "]";
+    return s + bits.str();
+}
+std::string show(int v) { return std::to_string(v); }
+std::string show(long v) { return std::to_string(v); }
+
+template <class T>
+std::string show_rect(const CzoRectT<T>& r) {
+    return "(" + show(r.left) + ", " + show(r.top) + ", " + show(r.right) + ", " + show(r.bottom) + ")";
+}
+
+template <class T>
+::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
+    if (same_bits(r.left, l) && same_bits(r.top, t) && same_bits(r.right, rr) && same_bits(r.bottom, b))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected " << show_rect(CzoRectT<T>(l, t, rr, b));
+}
+
+template <class T>
+::testing::AssertionResult PointIs(const CzoPointT<T>& p, T x, T y) {
+    if (same_bits(p.x, x) && same_bits(p.y, y)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "point is (" << show(p.x) << ", " << show(p.y) << "), expected (" << show(x) << ", "
+                                         << show(y) << ")";
+}
+
+template <class T>
+T opaque(T v) {
+    volatile T x = v;
+    return x;
+}
+
+template <class...>
+struct voider {
+    typedef void type;
+};
+template <class, template <class...> class Op, class... Args>
+struct detector : std::false_type {};
+template <template <class...> class Op, class... Args>
+struct detector<typename voider<Op<Args...> >::type, Op, Args...> : std::true_type {};
+template <template <class...> class Op, class... Args>
+struct is_detected : detector<void, Op, Args...> {};
+
+template <class R> using call_TopLeft = decltype(std::declval<R>().TopLeft());
+template <class R> using call_BottomRight = decltype(std::declval<R>().BottomRight());
+template <class R> using call_CenterPoint = decltype(std::declval<R>().CenterPoint());
+template <class R, class P> using call_PtInPoint = decltype(std::declval<R>().PtInRect(std::declval<P>()));
+template <class R, class X> using call_PtInXY = decltype(std::declval<R>().PtInRect(std::declval<X>(), std::declval<X>()));
+template <class R, class S> using call_assign = decltype(std::declval<R>() = std::declval<S>());
+
+// --- Compile-time checks ------------------------------------------------------------
+
+// Every named class N over T.
+template <class N, class T>
+struct NamedCommon {
+    typedef CzoRectT<T> B;
+    static_assert(std::is_base_of<B, N>::value && std::is_convertible<N*, B*>::value, "public base CzoRectT<T>");
+    static_assert(sizeof(N) == sizeof(B), "no added field");
+    static_assert(std::is_polymorphic<N>::value, "polymorphic");
+    static_assert(std::has_virtual_destructor<N>::value, "virtual destructor");
+    static_assert(std::is_default_constructible<N>::value, "default constructor");
+    static_assert(std::is_constructible<N, T, T, T, T>::value, "constructor from four edges");
+    static_assert(std::is_copy_constructible<N>::value, "copy constructor");
+    static_assert(std::is_same<decltype(&N::operator=), N& (N::*)(const N&)>::value,
+                  "operator= takes a const N& and returns N&");
+    static_assert(std::is_same<call_assign<N&, const N&>, N&>::value, "a = b is an lvalue of N: assignments chain");
+
+    // No conversion from the template.
+    static_assert(!std::is_constructible<N, B>::value, "no constructor from CzoRectT<T>");
+    static_assert(!std::is_constructible<N, const B&>::value, "no constructor from const CzoRectT<T>&");
+    static_assert(!std::is_constructible<N, B&>::value, "no constructor from CzoRectT<T>&");
+    static_assert(!std::is_assignable<N&, B>::value, "no assignment from CzoRectT<T>");
+    static_assert(!std::is_assignable<N&, const B&>::value, "no assignment from const CzoRectT<T>&");
+    static_assert(!std::is_assignable<N&, B&>::value, "no assignment from CzoRectT<T>&");
+    static_assert(!std::is_convertible<B, N>::value, "CzoRectT<T> does not convert to N");
+    static_assert(!std::is_convertible<const B&, N>::value, "const CzoRectT<T>& does not convert to N");
+    static_assert(!std::is_convertible<B*, N*>::value, "no implicit downcast");
+
+    // Template members that make a rectangle return the template type.
+    static_assert(std::is_same<decltype(std::declval<const N&>() + std::declval<N*>()), B>::value, "N + &n is CzoRectT<T>");
+    static_assert(std::is_same<decltype(std::declval<const N&>() - std::declval<N*>()), B>::value, "N - &n is CzoRectT<T>");
+    static_assert(std::is_same<decltype(std::declval<const N&>().MulDiv(T(1), T(1))), B>::value, "MulDiv is CzoRectT<T>");
+
+    // The inherited two-coordinate PtInRect is callable on every named class.
+    static_assert(is_detected<call_PtInXY, const N&, T>::value, "PtInRect(x, y) on a named rectangle");
+};
+template struct NamedCommon<CzoRectn, int>;
+template struct NamedCommon<CzoRect, long>;
+template struct NamedCommon<CzoRectf, float>;
+template struct NamedCommon<CzoRectd, double>;
+
+// CzoRect (with CzoPoint) and CzoRectd (with CzoPointd).
+template <class N, class T, class P>
+struct NamedWithPoints {
+    static_assert(std::is_same<decltype(static_cast<const P (N::*)() const>(&N::TopLeft)), const P (N::*)() const>::value,
+                  "TopLeft() const returns const P");
+    static_assert(std::is_same<decltype(static_cast<P (N::*)()>(&N::TopLeft)), P (N::*)()>::value,
+                  "TopLeft() returns P");
+    static_assert(std::is_same<decltype(static_cast<const P (N::*)() const>(&N::BottomRight)), const P (N::*)() const>::value,
+                  "BottomRight() const returns const P");
+    static_assert(std::is_same<decltype(static_cast<P (N::*)()>(&N::BottomRight)), P (N::*)()>::value,
+                  "BottomRight() returns P");
+    static_assert(std::is_same<call_TopLeft<const N&>, const P>::value, "a const rectangle's TopLeft is a const P");
+    static_assert(std::is_same<call_TopLeft<N&>, P>::value, "a non-const rectangle's TopLeft is a P");
+    static_assert(std::is_same<call_BottomRight<const N&>, const P>::value, "a const rectangle's BottomRight is a const P");
+    static_assert(std::is_same<call_BottomRight<N&>, P>::value, "a non-const rectangle's BottomRight is a P");
+    static_assert(std::is_same<decltype(&N::CenterPoint), P (N::*)() const>::value, "CenterPoint is const and returns P");
+    static_assert(std::is_same<call_CenterPoint<const N&>, P>::value, "CenterPoint on a const rectangle");
+    static_assert(std::is_same<decltype(static_cast<bool (N::*)(P) const>(&N::PtInRect)), bool (N::*)(P) const>::value,
+                  "PtInRect takes the named point by value and is const");
+    static_assert(std::is_same<decltype(static_cast<bool (N::*)(T, T) const>(&N::PtInRect)), bool (N::*)(T, T) const>::value,
+                  "the template's PtInRect(x, y) is still visible on N");
+    static_assert(is_detected<call_PtInPoint, const N&, P>::value, "PtInRect(point) on a const rectangle");
+    static_assert(is_detected<call_PtInXY, const N&, T>::value, "PtInRect(x, y) on a const rectangle");
+};
+template struct NamedWithPoints<CzoRect, long, CzoPoint>;
+template struct NamedWithPoints<CzoRectd, double, CzoPointd>;
+
+// CzoRectn and CzoRectf have no point members at all.
+template <class N>
+struct NamedWithoutPoints {
+    static_assert(!is_detected<call_TopLeft, N&>::value && !is_detected<call_TopLeft, const N&>::value, "no TopLeft");
+    static_assert(!is_detected<call_BottomRight, N&>::value && !is_detected<call_BottomRight, const N&>::value, "no BottomRight");
+    static_assert(!is_detected<call_CenterPoint, N&>::value && !is_detected<call_CenterPoint, const N&>::value, "no CenterPoint");
+    static_assert(!is_detected<call_PtInPoint, N&, CzoPoint>::value, "no PtInRect(CzoPoint)");
+    static_assert(!is_detected<call_PtInPoint, N&, CzoPointf>::value, "no PtInRect(CzoPointf)");
+    static_assert(!is_detected<call_PtInPoint, N&, CzoPointd>::value, "no PtInRect(CzoPointd)");
+    static_assert(!is_detected<call_PtInPoint, N&, CzoPointT<float> >::value, "no PtInRect(CzoPointT<float>)");
+};
+template struct NamedWithoutPoints<CzoRectn>;
+template struct NamedWithoutPoints<CzoRectf>;
+
+// The detectors themselves work (they see the members where they exist).
+static_assert(is_detected<call_TopLeft, CzoRect&>::value && is_detected<call_CenterPoint, const CzoRectd&>::value, "");
+static_assert(is_detected<call_PtInPoint, const CzoRect&, CzoPoint>::value, "");
+
+// Named classes do not convert into one another either.
+static_assert(!std::is_constructible<CzoRect, CzoRectn>::value, "");
+static_assert(!std::is_constructible<CzoRectd, CzoRectf>::value, "");
+static_assert(!std::is_assignable<CzoRectd&, CzoRectf>::value, "");
+static_assert(!std::is_assignable<CzoRect&, CzoRectn>::value, "");
+
+// --- Constructors, copying, assignment ------------------------------------------
+
+template <class N, class T>
+void CheckNamedConstructionAndCopy() {
+    const N a(T(10), T(20), T(0), T(5));  // nothing swapped
+    EXPECT_TRUE(EdgesAre(a, T(10), T(20), T(0), T(5)));
+    const N b(a);
+    EXPECT_TRUE(EdgesAre(b, T(10), T(20), T(0), T(5)));
+    EXPECT_TRUE(typeid(b) == typeid(N));
+    N c;  // leaves the edges unset
+    c.SetRect(T(1), T(2), T(3), T(4));
+    EXPECT_TRUE(EdgesAre(c, T(1), T(2), T(3), T(4)));
+    N& ref = (c = a);
+    EXPECT_EQ(&ref, &c);
+    EXPECT_TRUE(EdgesAre(c, T(10), T(20), T(0), T(5)));
+    EXPECT_TRUE(typeid(c) == typeid(N)) << "assignment keeps the target's class";
+    // Self-assignment.
+    N& alias = c;
+    c = alias;
+    EXPECT_TRUE(EdgesAre(c, T(10), T(20), T(0), T(5)));
+    // Extremes.
+    typedef std::numeric_limits<T> L;
+    const N e(L::lowest(), L::max(), L::max(), L::lowest());
+    N f(T(0), T(0), T(0), T(0));
+    f = e;
+    EXPECT_TRUE(EdgesAre(f, L::lowest(), L::max(), L::max(), L::lowest()));
+}
+
+TEST(RectNamedCopy, ConstructionCopyAndAssignmentOfEveryNamedClass) {
+    CheckNamedConstructionAndCopy<CzoRectn, int>();
+    CheckNamedConstructionAndCopy<CzoRect, long>();
+    CheckNamedConstructionAndCopy<CzoRectf, float>();
+    CheckNamedConstructionAndCopy<CzoRectd, double>();
+}
+
+template <class N, class T>
+void CheckChainedAssignment() {
+    N a(T(1), T(1), T(1), T(1));
+    N b(T(2), T(2), T(2), T(2));
+    const N c(T(-3), T(4), T(-5), T(6));
+    N& result = (a = b = c);
+    EXPECT_EQ(&result, &a);
+    EXPECT_TRUE(EdgesAre(b, T(-3), T(4), T(-5), T(6)));
+    EXPECT_TRUE(EdgesAre(a, T(-3), T(4), T(-5), T(6)));
+    EXPECT_TRUE(a.EqualRect(&c));
+    EXPECT_TRUE(b.EqualRect(&c));
+    EXPECT_TRUE(a == c);
+    EXPECT_TRUE(b == c);
+}
+
+TEST(RectNamedCopy, AssignmentsChain) {
+    CheckChainedAssignment<CzoRectn, int>();
+    CheckChainedAssignment<CzoRect, long>();
+    CheckChainedAssignment<CzoRectf, float>();
+    CheckChainedAssignment<CzoRectd, double>();
+}
+
+TEST(RectNamedCopy, ChainedAssignmentOfThreeCzoRectd) {
+    // a = b = c leaves a and b equal to c.
+    CzoRectd a(0, 0, 0, 0), b(1, 1, 1, 1);
+    const CzoRectd c(0.5, -1.25, 3e300, -0.0);
+    a = b = c;
+    EXPECT_TRUE(a == c);
+    EXPECT_TRUE(b == c);
+    EXPECT_EQ(zt::bits(a.bottom), zt::bits(-0.0));
+    EXPECT_EQ(zt::bits(b.bottom), zt::bits(-0.0));
+}
+
+template <class N, class T>
+void CheckNamedBitCopies() {
+    const T nz = zt::special<T>::neg_zero();
+    const T nan = zt::special<T>::nan_payload();
+    const T negNan = -zt::special<T>::nan_payload();
+    const T dmin = zt::special<T>::denorm_min();
+    const N src(nz, nan, negNan, dmin);
+    EXPECT_TRUE(EdgesAre(src, nz, nan, negNan, dmin)) << "constructor";
+    const N copied(src);
+    EXPECT_TRUE(EdgesAre(copied, nz, nan, negNan, dmin)) << "copy constructor";
+    N assigned(T(1), T(1), T(1), T(1));
+    assigned = src;
+    EXPECT_TRUE(EdgesAre(assigned, nz, nan, negNan, dmin)) << "operator=";
+    N chainA(T(1), T(1), T(1), T(1)), chainB(T(2), T(2), T(2), T(2));
+    chainA = chainB = src;
+    EXPECT_TRUE(EdgesAre(chainA, nz, nan, negNan, dmin)) << "chained operator=";
+    N self(src);
+    N& alias = self;
+    self = alias;
+    EXPECT_TRUE(EdgesAre(self, nz, nan, negNan, dmin)) << "self-assignment";
+    // Through the template's members, inherited.
+    N viaCopyRect(T(1), T(1), T(1), T(1));
+    viaCopyRect.CopyRect(&src);
+    EXPECT_TRUE(EdgesAre(viaCopyRect, nz, nan, negNan, dmin)) << "CopyRect";
+}
+
+TEST(RectNamedCopy, FloatingNamedRectanglesCopyBitForBit) {
+    CheckNamedBitCopies<CzoRectf, float>();
+    CheckNamedBitCopies<CzoRectd, double>();
+}
+
+TEST(RectNamedCopy, AssignmentThroughTheBaseCopiesFieldsOnly) {
+    CzoRect a(1, 2, 3, 4);
+    const CzoRect b(5, 6, 7, 8);
+    CzoRectT<long>& base = a;
+    base = b;  // the template's operator=, returning nothing
+    EXPECT_TRUE(EdgesAre(a, 5L, 6L, 7L, 8L));
+    EXPECT_TRUE(typeid(base) == typeid(CzoRect));
+}
+
+TEST(RectNamedCopy, NamedRectangleEqualityIsTheTemplates) {
+    const CzoRectd a(0.0, 1.0, 2.0, 3.0);
+    const CzoRectd b(-0.0, 1.0, 2.0, 3.0);
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(a.EqualRect(&b));
+    EXPECT_FALSE(a != b);
+    const CzoRectd n(std::nan(""), 1.0, 2.0, 3.0);
+    EXPECT_FALSE(n == n);
+    EXPECT_TRUE(n != n);
+}
+
+// --- Template results copied into named rectangles ---------------------------------
+
+template <class N, class T>
+void CheckTemplateResultCopiedIn() {
+    const N q(T(10), T(10), T(20), T(20));
+    N d(T(1), T(2), T(3), T(4));
+    const CzoRectT<T> sum = q + &d;  // a plain CzoRectT<T>, also for a named q
+    EXPECT_TRUE(typeid(sum) == typeid(CzoRectT<T>));
+    N held;
+    held.CopyRect(&sum);
+    EXPECT_TRUE(EdgesAre(held, T(9), T(8), T(23), T(24)));
+    EXPECT_TRUE(held.EqualRect(&sum));
+    EXPECT_TRUE(sum.EqualRect(&held));
+    EXPECT_TRUE(held == sum);
+    EXPECT_TRUE(typeid(held) == typeid(N));
+    const CzoRectT<T> diff = q - &d;
+    held.CopyRect(&diff);
+    EXPECT_TRUE(EdgesAre(held, T(11), T(12), T(17), T(16)));
+    EXPECT_TRUE(held.EqualRect(&diff));
+    // The inherited members accept named rectangles as their operands.
+    N grow(T(0), T(0), T(10), T(10));
+    grow.InflateRect(&d);
+    EXPECT_TRUE(EdgesAre(grow, T(-1), T(-2), T(13), T(14)));
+    grow -= &d;
+    EXPECT_TRUE(EdgesAre(grow, T(0), T(0), T(10), T(10)));
+    grow += &grow;
+    EXPECT_TRUE(EdgesAre(grow, T(0), T(0), T(20), T(20)));
+    EXPECT_TRUE(EdgesAre(q, T(10), T(10), T(20), T(20)));
+    EXPECT_TRUE(EdgesAre(d, T(1), T(2), T(3), T(4)));
+}
+
+TEST(RectNamedTemplateResults, OperatorPlusResultCopiedInWithCopyRectEqualsIt) {
+    CheckTemplateResultCopiedIn<CzoRectn, int>();
+    CheckTemplateResultCopiedIn<CzoRect, long>();
+    CheckTemplateResultCopiedIn<CzoRectf, float>();
+    CheckTemplateResultCopiedIn<CzoRectd, double>();
+}
+
+TEST(RectNamedTemplateResults, MulDivOnANamedRectangleReturnsTheTemplate) {
+    CzoRect r(0, 0, 100, 7);
+    const CzoRectT<long> s = r.MulDiv(2, 3);
+    EXPECT_TRUE(typeid(s) == typeid(CzoRectT<long>));
+    CzoRect held;
+    held.CopyRect(&s);
+    EXPECT_TRUE(held.EqualRect(&s));
+    EXPECT_EQ(held.right, 66);
+}
+
+// --- TopLeft and BottomRight ------------------------------------------------------
+
+template <class N, class T, class P>
+void CheckCorners(T l, T t, T r, T b) {
+    N rect(l, t, r, b);
+    const N& crect = rect;
+    const P tl = rect.TopLeft();
+    const P br = rect.BottomRight();
+    const P ctl = crect.TopLeft();
+    const P cbr = crect.BottomRight();
+    EXPECT_TRUE(PointIs(tl, l, t));
+    EXPECT_TRUE(PointIs(br, r, b));
+    EXPECT_TRUE(PointIs(ctl, l, t));
+    EXPECT_TRUE(PointIs(cbr, r, b));
+    EXPECT_TRUE(typeid(rect.TopLeft()) == typeid(P));
+    EXPECT_TRUE(typeid(crect.BottomRight()) == typeid(P));
+    EXPECT_TRUE(EdgesAre(rect, l, t, r, b)) << "the corners leave the rectangle unchanged";
+}
+
+TEST(RectNamedCorners, TopLeftAndBottomRightOfCzoRect) {
+    CheckCorners<CzoRect, long, CzoPoint>(1, 2, 3, 4);
+    CheckCorners<CzoRect, long, CzoPoint>(10, 20, 0, 5);  // no normalising
+    CheckCorners<CzoRect, long, CzoPoint>(std::numeric_limits<long>::min(), std::numeric_limits<long>::max(),
+                                          std::numeric_limits<long>::max(), std::numeric_limits<long>::min());
+}
+
+TEST(RectNamedCorners, TopLeftAndBottomRightOfCzoRectd) {
+    CheckCorners<CzoRectd, double, CzoPointd>(1.5, 2.5, 3.5, 4.5);
+    CheckCorners<CzoRectd, double, CzoPointd>(-0.0, zt::special<double>::nan_payload(), std::numeric_limits<double>::infinity(),
+                                              -zt::special<double>::nan_payload());
+}
+
+TEST(RectNamedCorners, TheCaseOfPartThreeFive) {
+    CzoRect r(1, 2, 3, 4);
+    const CzoRect& c = r;
+    EXPECT_EQ(r.TopLeft().x, 1);
+    EXPECT_EQ(r.TopLeft().y, 2);
+    EXPECT_EQ(r.BottomRight().x, 3);
+    EXPECT_EQ(r.BottomRight().y, 4);
+    EXPECT_EQ(c.TopLeft().x, 1);
+    EXPECT_EQ(c.TopLeft().y, 2);
+    EXPECT_EQ(c.BottomRight().x, 3);
+    EXPECT_EQ(c.BottomRight().y, 4);
+    EXPECT_TRUE(r.TopLeft() == c.TopLeft());
+    EXPECT_TRUE(r.BottomRight() == c.BottomRight());
+}
+
+// --- CenterPoint of CzoRect ---------------------------------------------------------
+
+struct CenterRow {
+    long in[4];
+    long x, y;
+};
+
+TEST(RectNamedCenter, CzoRectHalvesTheSpanWithTruncationThenAddsTheNearEdge) {
+    const CenterRow rows[] = {
+        {{1, 1, 4, 6}, 2, 3},
+        {{0, 0, -3, -5}, -1, -2},  // a span of -3 halves to -1, not -2
+        {{-5, 0, 0, 0}, -3, 0},    // -5 / 2 = -2, + -5 = -3 (getCenter gives -2)
+        {{0, -5, 0, 0}, 0, -3},
+        {{0, 0, 0, 0}, 0, 0},
+        {{10, 20, 0, 5}, 5, 13},   // inverted: span -10 -> -5, + 10; span -15 -> -7, + 20
+        {{-1, -1, 0, 0}, -1, -1},  // span 1 -> 0
+        {{-7, 3, 2, 10}, -3, 6},   // span 9 -> 4, + -7; span 7 -> 3, + 3
+        {{7, -9, -2, -2}, 3, -6},  // span -9 -> -4, + 7; span 7 -> 3, + -9
+    };
+    for (const CenterRow& row : rows) {
+        const CzoRect r(row.in[0], row.in[1], row.in[2], row.in[3]);
+        SCOPED_TRACE(show_rect(r));
+        const CzoPoint c = r.CenterPoint();
+        EXPECT_TRUE(PointIs(c, row.x, row.y));
+        EXPECT_TRUE(EdgesAre(r, row.in[0], row.in[1], row.in[2], row.in[3]));
+    }
+}
+
+TEST(RectNamedCenter, CenterPointAndGetCenterTreatANegativeMidpointDifferently) {
+    CzoRect r(-5, 0, 0, 0);
+    EXPECT_EQ(r.CenterPoint().x, -3);
+    EXPECT_EQ(r.getCenter(), -2);
+    CzoRect v(0, -5, 0, 0);
+    EXPECT_EQ(v.CenterPoint().y, -3);
+    EXPECT_EQ(v.getVCenter(), -2);
+}
+
+TEST(RectNamedCenter, CzoRectCenterWrapsAtTheWidthOfLong) {
+    // The span and the sum wrap modulo 2^N, N the width of long.
+    typedef std::numeric_limits<long> L;
+    const long mn = L::min(), mx = L::max();
+    const long q = -(mn / 2);  // 2^(N-2)
+    struct Row {
+        long l, r;
+        long x;
+        const char* why;
+    };
+    const Row rows[] = {
+        {mn, mx, mn, "span wraps to -1, halves to 0"},
+        {mx, mn, mx, "span wraps to 1, halves to 0"},
+        {mx, mn + 2, mn, "span wraps to 3, halves to 1, MAX + 1 wraps to MIN"},
+        {0, mn, mn / 2, "span MIN halves exactly"},
+        {-1, mx, mn / 2 - 1, "span MAX + 1 wraps to MIN"},
+        {1, mn, mx / 2 + 1, "span MIN - 1 wraps to MAX, halves with truncation"},
+        {mn, 0, q, "span -MIN wraps to MIN; MIN + MIN/2 wraps"},
+        {mx, 0, q, "span -MAX halves toward zero"},
+        {mx, mx, mx, "span 0"},
+        {mn, mn, mn, "span 0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "left " << row.l << ", right " << row.r << ": " << row.why);
+        const CzoRect h(row.l, 0, row.r, 0);
+        EXPECT_EQ(h.CenterPoint().x, row.x);
+        EXPECT_EQ(h.CenterPoint().y, 0);
+        const CzoRect v(0, row.l, 0, row.r);
+        EXPECT_EQ(v.CenterPoint().y, row.x);
+        EXPECT_EQ(v.CenterPoint().x, 0);
+    }
+}
+
+TEST(RectNamedCenter, CzoRectCenterOfThe32BitExtremesDependsOnTheWidthOfLong) {
+    // Span INT_MAX - INT_MIN: 2^32 - 1 where long is 64 bits (halves to
+    // 2^31 - 1, plus INT_MIN gives -1); -1 where long is 32 bits (halves to 0,
+    // giving INT_MIN).
+    const long imin = std::numeric_limits<int>::min(), imax = std::numeric_limits<int>::max();
+    const CzoRect r(imin, imin, imax, imax);
+    const long expected = sizeof(long) > 4 ? -1L : imin;
+    EXPECT_EQ(r.CenterPoint().x, expected);
+    EXPECT_EQ(r.CenterPoint().y, expected);
+}
+
+// --- CenterPoint of CzoRectd ---------------------------------------------------------
+
+TEST(RectNamedCenter, CzoRectdHalvesTheSpanBeforeAddingTheNearEdge) {
+    const CzoRectd a(0, 0, 3, 5);
+    EXPECT_TRUE(PointIs(a.CenterPoint(), 1.5, 2.5));
+
+    // left 1e308, right 1.7e308: the sum of the edges would overflow.
+    const double l = opaque(1e308), r = opaque(1.7e308);
+    const CzoRectd big(l, l, r, r);
+    const CzoPointd c = big.CenterPoint();
+    EXPECT_TRUE(std::isfinite(c.x));
+    EXPECT_TRUE(std::isfinite(c.y));
+    EXPECT_NEAR(c.x, 1.35e308, 1.35e308 * 1e-15);
+    const double span = r - l;
+    EXPECT_EQ(c.x, span * 0.5 + l);
+    EXPECT_EQ(c.y, span * 0.5 + l);
+
+    // Both edges the largest finite double: the centre is that value.
+    const double mx = opaque(std::numeric_limits<double>::max());
+    EXPECT_TRUE(PointIs(CzoRectd(mx, -mx, mx, -mx).CenterPoint(), mx, -mx));
+
+    // Inverted and negative.
+    EXPECT_TRUE(PointIs(CzoRectd(10, 20, 0, 5).CenterPoint(), 5.0, 12.5));
+    EXPECT_TRUE(PointIs(CzoRectd(-5, 0, 0, 0).CenterPoint(), -2.5, 0.0));
+}
+
+TEST(RectNamedCenter, CzoRectdCenterOfNegativeZeroEdgesIsPositiveZero) {
+    // (-0 - -0) * 0.5 + -0 = +0 * 0.5 + -0 = +0; the half sum would give -0.
+    const double nz = opaque(-0.0);
+    const CzoPointd c = CzoRectd(nz, nz, nz, nz).CenterPoint();
+    EXPECT_EQ(zt::bits(c.x), zt::bits(0.0));
+    EXPECT_EQ(zt::bits(c.y), zt::bits(0.0));
+}
+
+TEST(RectNamedCenter, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
+    // left = dmin, right = 2 dmin (dmin the smallest subnormal): the span dmin
+    // halves to 0 (ties to even), so the centre is dmin. A fused multiply-add
+    // would round dmin / 2 + dmin = 1.5 dmin once, to 2 dmin.
+    const double dmin = opaque(std::numeric_limits<double>::denorm_min());
+    const CzoRectd r(dmin, dmin, opaque(2 * dmin), opaque(2 * dmin));
+    EXPECT_TRUE(PointIs(r.CenterPoint(), dmin, dmin));
+}
+
+TEST(RectNamedCenter, CzoRectdCenterWithInfinitiesAndNaN) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = zt::special<double>::nan_payload();
+    const CzoPointd a = CzoRectd(-inf, 0, inf, 0).CenterPoint();  // inf * 0.5 + -inf
+    EXPECT_TRUE(std::isnan(a.x));
+    EXPECT_EQ(a.y, 0.0);
+    const CzoPointd b = CzoRectd(0, nan, 1, 1).CenterPoint();
+    EXPECT_EQ(b.x, 0.5);
+    EXPECT_TRUE(std::isnan(b.y));
+    const CzoPointd c = CzoRectd(0, 0, inf, 0).CenterPoint();
+    EXPECT_EQ(c.x, inf);
+}
+
+// --- PtInRect ---------------------------------------------------------------------
+
+TEST(RectNamedPtIn, CzoRectIsStrictOnAllFourEdges) {
+    const CzoRect r(0, 0, 10, 10);
+    EXPECT_TRUE(r.PtInRect(CzoPoint(5, 5)));
+    EXPECT_TRUE(r.PtInRect(CzoPoint(9, 9)));
+    EXPECT_TRUE(r.PtInRect(CzoPoint(1, 1)));
+    EXPECT_FALSE(r.PtInRect(CzoPoint(0, 5)));
+    EXPECT_FALSE(r.PtInRect(CzoPoint(10, 5)));
+    EXPECT_FALSE(r.PtInRect(CzoPoint(5, 0)));
+    EXPECT_FALSE(r.PtInRect(CzoPoint(5, 10)));
+    EXPECT_FALSE(r.PtInRect(CzoPoint(-1, 5)));
+    EXPECT_FALSE(r.PtInRect(CzoPoint(5, 11)));
+    // The inherited two-coordinate form, on the named rectangle.
+    EXPECT_TRUE(r.PtInRect(5L, 5L));
+    EXPECT_FALSE(r.PtInRect(0L, 5L));
+    EXPECT_FALSE(r.PtInRect(5L, 10L));
+}
+
+TEST(RectNamedPtIn, InvertedCzoRectContainsNoPoint) {
+    const CzoRect r(10, 10, 0, 0);
+    for (long x = -2; x <= 12; ++x)
+        for (long y = -2; y <= 12; ++y) {
+            EXPECT_FALSE(r.PtInRect(CzoPoint(x, y))) << x << ", " << y;
+            EXPECT_FALSE(r.PtInRect(x, y)) << x << ", " << y;
+        }
+}
+
+TEST(RectNamedPtIn, CzoRectPointAndCoordinateFormsAgree) {
+    const long mn = std::numeric_limits<long>::min(), mx = std::numeric_limits<long>::max();
+    const CzoRect rects[] = {CzoRect(0, 0, 10, 10), CzoRect(10, 10, 0, 0), CzoRect(-3, 2, 4, 9), CzoRect(5, 5, 5, 5),
+                             CzoRect(mn, mn, mx, mx), CzoRect(0, 0, 1, 1)};
+    const long coords[] = {mn, -4, -3, -1, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, mx};
+    for (const CzoRect& r : rects)
+        for (long x : coords)
+            for (long y : coords) {
+                const bool expected = r.left < x && x < r.right && r.top < y && y < r.bottom;
+                EXPECT_EQ(r.PtInRect(CzoPoint(x, y)), expected) << show_rect(r) << " point " << x << ", " << y;
+                EXPECT_EQ(r.PtInRect(x, y), expected) << show_rect(r) << " point " << x << ", " << y;
+            }
+}
+
+TEST(RectNamedPtIn, CzoRectdIsStrictAndANaNRejectsNothing) {
+    const double nan = zt::special<double>::nan_payload();
+    const CzoRectd r(0, 0, 10, 10);
+    EXPECT_TRUE(r.PtInRect(CzoPointd(5, 5)));
+    EXPECT_TRUE(r.PtInRect(CzoPointd(9.999, 0.001)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(0, 5)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(10, 5)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(5, 0)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(5, 10)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(-0.0, 5)));  // -0 <= 0
+    // NaN points.
+    EXPECT_TRUE(r.PtInRect(CzoPointd(nan, nan)));
+    EXPECT_TRUE(r.PtInRect(CzoPointd(nan, 5)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(nan, 10)));
+    EXPECT_TRUE(r.PtInRect(CzoPointd(5, nan)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(10, nan)));
+    EXPECT_FALSE(r.PtInRect(CzoPointd(nan, -1)));
+    // The same through the inherited two-coordinate form.
+    EXPECT_TRUE(r.PtInRect(nan, nan));
+    EXPECT_TRUE(r.PtInRect(nan, 5.0));
+    EXPECT_FALSE(r.PtInRect(nan, 10.0));
+    // A NaN edge removes that bound; an inverted or empty rectangle contains nothing.
+    const CzoRectd openLeft(nan, 0, 10, 10);
+    EXPECT_TRUE(openLeft.PtInRect(CzoPointd(-1e300, 5)));
+    EXPECT_FALSE(openLeft.PtInRect(CzoPointd(10, 5)));
+    const CzoRectd allNan(nan, nan, nan, nan);
+    EXPECT_TRUE(allNan.PtInRect(CzoPointd(123, -456)));
+    EXPECT_FALSE(CzoRectd(10, 10, 0, 0).PtInRect(CzoPointd(5, 5)));
+    EXPECT_FALSE(CzoRectd(5, 5, 5, 5).PtInRect(CzoPointd(5, 5)));
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(CzoRectd(-inf, -inf, inf, inf).PtInRect(CzoPointd(1e308, -1e308)));
+    EXPECT_FALSE(CzoRectd(-inf, -inf, inf, inf).PtInRect(CzoPointd(inf, 0)));
+}
+
+TEST(RectNamedPtIn, CzoRectdPointAndCoordinateFormsAgree) {
+    const double nan = zt::special<double>::nan_payload();
+    const double inf = std::numeric_limits<double>::infinity();
+    const CzoRectd rects[] = {CzoRectd(0, 0, 10, 10), CzoRectd(10, 10, 0, 0), CzoRectd(nan, 0, 10, nan),
+                              CzoRectd(-inf, -0.0, inf, 0.0), CzoRectd(-1.5, 2.5, 3.5, 4.5)};
+    const double coords[] = {nan, -inf, -1.5, -0.0, 0.0, 0.5, 2.5, 3.0, 4.5, 5.0, 10.0, 11.0, inf};
+    for (const CzoRectd& r : rects)
+        for (double x : coords)
+            for (double y : coords) {
+                const bool expected = !(x <= r.left) && !(x >= r.right) && !(y <= r.top) && !(y >= r.bottom);
+                EXPECT_EQ(r.PtInRect(CzoPointd(x, y)), expected) << show_rect(r) << " point " << x << ", " << y;
+                EXPECT_EQ(r.PtInRect(x, y), expected) << show_rect(r) << " point " << x << ", " << y;
+            }
+}
+
+TEST(RectNamedPtIn, CzoRectnAndCzoRectfKeepTheTemplatesPtInRect) {
+    const CzoRectn n(0, 0, 10, 10);
+    EXPECT_TRUE(n.PtInRect(5, 5));
+    EXPECT_FALSE(n.PtInRect(10, 5));
+    const CzoRectf f(0, 0, 10, 10);
+    EXPECT_TRUE(f.PtInRect(5.0f, 5.0f));
+    EXPECT_TRUE(f.PtInRect(std::nanf(""), 5.0f));
+    EXPECT_FALSE(f.PtInRect(0.0f, 5.0f));
+}
+
+// --- Destruction ------------------------------------------------------------------
+
+TEST(RectNamedLifetime, NamedRectanglesOnTheHeap) {
+    CzoRect* a = new CzoRect(1, 2, 3, 4);
+    EXPECT_TRUE(PointIs(a->TopLeft(), 1L, 2L));
+    delete a;
+    CzoRectT<double>* b = new CzoRectd(1, 2, 3, 4);
+    EXPECT_TRUE(typeid(*b) == typeid(CzoRectd));
+    EXPECT_TRUE(PointIs(static_cast<CzoRectd*>(b)->CenterPoint(), 2.0, 3.0));
+    delete b;
+    CzoRectd* arr = new CzoRectd[3];
+    for (int i = 0; i < 3; ++i) arr[i] = CzoRectd(i, i, i + 2, i + 4);
+    EXPECT_TRUE(PointIs(arr[2].CenterPoint(), 3.0, 4.0));
+    delete[] arr;
+}
+
+}  // namespace
