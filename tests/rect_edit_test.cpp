@@ -408,7 +408,7 @@ std::vector<T> sample_values() {
 }
 
 // Bit-identical, except that two NaNs count as the same (a NaN made by the
-// arithmetic, such as inf - inf, has no payload that the Part fixes).
+// arithmetic, such as inf - inf, has no payload that the rule fixes).
 template <class T>
 bool same_result(T a, T b) {
     if (a != a && b != b) return true;
@@ -798,7 +798,7 @@ TYPED_TEST(RectEditInt, WrapAroundAtTheWidthOfTheCoordinateType) {
     }
 }
 
-// The Part's rules as formulas, computed modulo 2^N in the unsigned type.
+// The documented rules as formulas, computed modulo 2^N in the unsigned type.
 template <class T>
 T wadd(T a, T b) {
     typedef typename std::make_unsigned<T>::type U;

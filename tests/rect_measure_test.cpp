@@ -225,7 +225,7 @@ TYPED_TEST(RectMeasureInt, CenterIsTheExactMidpointTruncatedTowardZero) {
 }
 
 TEST(RectMeasure, IntCenterOutOfRangeGivesIntMin) {
-    // The Part's figure: the difference -2147483647 - 2147483647 wraps to
+    // The documented figure: the difference -2147483647 - 2147483647 wraps to
     // 2, and 2147483647 + 1 does not fit.
     CzoRectT<int> r(2147483647, 2147483647, -2147483647, -2147483647);
     EXPECT_EQ(r.getCenter(), std::numeric_limits<int>::min());
@@ -325,7 +325,7 @@ TEST(RectMeasure, FloatCenterRoundsTheDifferenceToFloatAndTheSumOnce) {
         const char* why;
     };
     const Row rows[] = {
-        // The Part's figure: 1 * s * 0.5 + s = 1.5 s in double, rounded once to
+        // The documented figure: 1 * s * 0.5 + s = 1.5 s in double, rounded once to
         // float: a tie between s and 2s, to even: 2s. All in float, s * 0.5
         // would round to 0 and give s.
         {s, 2 * s, 2 * s, "smallest subnormal"},
@@ -919,7 +919,7 @@ TYPED_TEST(RectMeasureInt, MulDivOutOfRangeGivesTheMinimum) {
 
 TEST(RectMeasure, IntMulDivOutOfRangeGivesIntMin) {
     const int mn = std::numeric_limits<int>::min();
-    // The Part's figure: 2^31 - 1 becomes the float 2^31 before it is scaled.
+    // The documented figure: 2^31 - 1 becomes the float 2^31 before it is scaled.
     EXPECT_TRUE(edges_are(CzoRectT<int>(2147483647, 0, 0, 2147483647).MulDiv(1, 1), mn, 0, 0, mn));
     EXPECT_TRUE(edges_are(CzoRectT<int>(1073741824, 1073741824, 1073741824, 1073741824).MulDiv(2, 1), mn, mn, mn, mn));
     EXPECT_TRUE(edges_are(CzoRectT<int>(1073741824, 0, 0, 0).MulDiv(-2, 1), mn, 0, 0, 0));  // -2^31 fits
@@ -1008,7 +1008,7 @@ TEST(RectMeasure, DoubleMulDivKeepsOnlySinglePrecision) {
 }
 
 TEST(RectMeasure, FloatMulDivDivisorZeroFigures) {
-    // The Part's figure: a positive edge with a positive multiplier gives
+    // The documented figure: a positive edge with a positive multiplier gives
     // +infinity, a zero edge NaN.
     const CzoRectT<float> r(2.0f, 0.0f, 3.0f, -0.0f);
     const CzoRectT<float> got = r.MulDiv(4.0f, 0.0f);

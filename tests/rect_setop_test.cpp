@@ -425,7 +425,7 @@ TYPED_TEST(RectSetOpFloat, UnionNaNInATakesBsEdgeNaNInBIsStored) {
 
 TYPED_TEST(RectSetOpFloat, UnionNaNFigures) {
     typedef TypeParam T;
-    // The Part's figures: lefts NaN (in A) and 5 (in B) give 5; 5 in A and
+    // The documented figures: lefts NaN (in A) and 5 (in B) give 5; 5 in A and
     // NaN in B give NaN.
     const T nan = nan_<T>();
     CzoRectT<T> a(nan, T(0), T(10), T(10)), b(T(5), T(0), T(10), T(10)), t(stale<T>());
@@ -446,7 +446,7 @@ TYPED_TEST(RectSetOpFloat, UnionNaNFigures) {
 TYPED_TEST(RectSetOpFloat, UnionTieTakesBsEdge) {
     typedef TypeParam T;
     const T p = T(0), m = -T(0);
-    // The Part's figures: lefts -0 (A) and +0 (B) give +0; exchanged, -0.
+    // The documented figures: lefts -0 (A) and +0 (B) give +0; exchanged, -0.
     // Every edge likewise.
     check_union(CzoRectT<T>(m, m, m, m), CzoRectT<T>(p, p, p, p), CzoRectT<T>(p, p, p, p), false, false, false);
     check_union(CzoRectT<T>(p, p, p, p), CzoRectT<T>(m, m, m, m), CzoRectT<T>(m, m, m, m), false, false, false);
