@@ -7,9 +7,13 @@
 # EXPECTED is in demangled form (see the head of expected.txt for its format).
 # FORMAT names the reader of the library's export table:
 #   elf  the dynamic symbol table, `nm -DC --defined-only` (GNU or LLVM nm).
-# A Windows DLL plugs in as one more reader, zo_read_exports_pe, that lists
-# the export table's names (`objdump -p`, the "[Ordinal/Name Pointer] Table")
-# demangled with c++filt; the comparison below stays the same.
+#   pe   a Windows DLL's export table: the names of `objdump -p` (its
+#        "[Ordinal/Name Pointer] Table"), demangled with c++filt; pass
+#        -DOBJDUMP=<objdump> -DCXXFILT=<c++filt>. A DLL exports the type
+#        information of the polymorphic classes with their virtual tables
+#        only: not the type-name strings ("typeinfo name for"), nor the
+#        typeinfo of a class without a virtual table; those lines of the list
+#        are not expected from it.
 #
 # For the checker's own tests: ADD_EXPECTED and DROP_EXPECTED add symbols to
 # the list or remove them from it (one a line), so that a mismatch in either
@@ -26,6 +30,12 @@ if(NOT DEFINED FORMAT)
 endif()
 if(NOT DEFINED NM OR NM STREQUAL "")
   set(NM nm)
+endif()
+if(NOT DEFINED OBJDUMP OR OBJDUMP STREQUAL "")
+  set(OBJDUMP objdump)
+endif()
+if(NOT DEFINED CXXFILT OR CXXFILT STREQUAL "")
+  set(CXXFILT c++filt)
 endif()
 
 # CMake lists split on ';' and group on '[' ... ']'; demangled names may hold
@@ -152,6 +162,47 @@ function(zo_read_exports_elf library out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+function(zo_read_exports_pe library out)
+  execute_process(
+    COMMAND "${OBJDUMP}" -p "${library}"
+    OUTPUT_VARIABLE text
+    ERROR_VARIABLE err
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "check_exports: ${OBJDUMP} -p ${library} failed (${rc}):\n${err}")
+  endif()
+  zo_split_lines("${text}" lines)
+  set(names "")
+  set(in_table FALSE)
+  foreach(line IN LISTS lines)
+    # (zo_split_lines has encoded the brackets)
+    if(line MATCHES "^${zo_lsqb}Ordinal/Name Pointer${zo_rsqb} Table")
+      set(in_table TRUE)
+    elseif(in_table AND line MATCHES "^[ \t]*${zo_lsqb} *[0-9]+${zo_rsqb} ([^ \t]+)$")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    elseif(in_table)
+      break()  # the blank line after the table
+    endif()
+  endforeach()
+  # Mangled names hold no brackets or semicolons; the demangled ones are
+  # encoded by zo_split_lines.
+  set(result "")
+  if(names)
+    execute_process(
+      COMMAND "${CXXFILT}" ${names}
+      OUTPUT_VARIABLE text
+      ERROR_VARIABLE err
+      RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "check_exports: ${CXXFILT} failed (${rc}):\n${err}")
+    endif()
+    zo_split_lines("${text}" result)
+    list(REMOVE_ITEM result "")
+    list(REMOVE_DUPLICATES result)
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
 if(NOT COMMAND zo_read_exports_${FORMAT})
   message(FATAL_ERROR "check_exports: no reader for FORMAT=${FORMAT}")
 endif()
@@ -161,6 +212,22 @@ endif()
 
 # --- The comparison --------------------------------------------------------------
 zo_read_expected("${EXPECTED}" expected)
+if(FORMAT STREQUAL "pe")
+  # What a DLL does not export (see the head of this file).
+  set(kept "")
+  foreach(symbol IN LISTS expected)
+    if(symbol MATCHES "^typeinfo name for ")
+      continue()
+    endif()
+    if(symbol MATCHES "^typeinfo for (.*)$")
+      if(NOT "vtable for ${CMAKE_MATCH_1}" IN_LIST expected)
+        continue()
+      endif()
+    endif()
+    list(APPEND kept "${symbol}")
+  endforeach()
+  set(expected "${kept}")
+endif()
 zo_split_lines("${ADD_EXPECTED}" add)
 zo_split_lines("${DROP_EXPECTED}" drop)
 list(APPEND expected ${add})
