@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,8 @@ struct Case {
     const char* name;
     Scenario scenario;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class AllocationFaults : public ::testing::TestWithParam<Case> {};
 
