@@ -8,7 +8,8 @@ const std::uint32_t initial_capacity = 1024;
 
 CzoQueue::CzoQueue() : head(0), count(0), capacity(initial_capacity), buffer(new char[initial_capacity]) {}
 
-CzoQueue::CzoQueue(const CzoQueue& q) : head(q.head), count(q.count), capacity(q.capacity), buffer(new char[q.capacity]) {
+CzoQueue::CzoQueue(const CzoQueue& q)
+    : head(q.head), count(q.count), capacity(q.capacity), buffer(new char[q.capacity]) {
     if (q.count != 0) std::memcpy(buffer + q.head, q.buffer + q.head, q.count);
 }
 

@@ -1,32 +1,36 @@
-// zo: a colour record of four float components.
-//
-// zoColor4f stores r, g, b and a exactly as given: no clamping, no scaling,
-// any float (negative, above 1, infinite, NaN) is stored and read back bit
-// for bit. It has no arithmetic and no comparison.
+/// \file
+/// zo: a colour record of four float components.
+///
+/// zoColor4f stores r, g, b and a exactly as given: no clamping, no scaling,
+/// any float (negative, above 1, infinite, NaN) is stored and read back bit
+/// for bit. It has no arithmetic and no comparison.
 #ifndef ZO_COLOR_H
 #define ZO_COLOR_H
 
 #include "zo/common.h"
 
+/// Four float colour components, stored exactly as given.
 class ZO_API zoColor4f {
 public:
-    float r;  // first component
-    float g;  // second component
-    float b;  // third component
-    float a;  // fourth component
+    float r;  ///< first component
+    float g;  ///< second component
+    float b;  ///< third component
+    float a;  ///< fourth component
 
-    ZO_EMIT zoColor4f() : r(0.0f), g(0.0f), b(0.0f), a(0.0f) {}                    // All four +0.0.
-    ZO_EMIT zoColor4f(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}  // Stored unchanged.
-    zoColor4f(const zoColor4f&) = default;                                           // Trivial bit-for-bit copy.
-    ZO_EMIT ~zoColor4f() {}                                                          // Non-virtual; does nothing.
-    ZO_EMIT zoColor4f& operator=(const zoColor4f& c) {                               // Copies the four; returns *this.
+    ZO_EMIT zoColor4f() : r(0.0f), g(0.0f), b(0.0f), a(0.0f) {}                                ///< All four +0.0.
+    ZO_EMIT zoColor4f(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}  ///< Stored unchanged.
+    zoColor4f(const zoColor4f&) = default;  ///< Trivial bit-for-bit copy.
+    ZO_EMIT ~zoColor4f() {}                 ///< Non-virtual; does nothing.
+    /// Copies the four; returns *this.
+    ZO_EMIT zoColor4f& operator=(const zoColor4f& c) {
         r = c.r;
         g = c.g;
         b = c.b;
         a = c.a;
         return *this;
     }
-    ZO_EMIT void set(float r_, float g_, float b_, float a_) {                       // Stores r_, g_, b_, a_ in order.
+    /// Stores r_, g_, b_, a_ in order.
+    ZO_EMIT void set(float r_, float g_, float b_, float a_) {
         r = r_;
         g = g_;
         b = b_;

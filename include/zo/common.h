@@ -1,18 +1,19 @@
-// zo: the export marking and the arithmetic rules that every family shares.
-//
-// Coordinates:
-//   - Integer coordinates (int, long) wrap around at the width of their own
-//     type, two's complement. The arithmetic goes through the unsigned type
-//     of the same width, so it is defined behaviour and no compiler may
-//     assume that it does not overflow.
-//   - Floating coordinates follow IEEE 754 in the default environment; each
-//     operation is rounded to its type, and no product is ever fused with a
-//     following sum into a multiply-add (see zo::detail::opaque).
-//   - long is the platform's long: 64 bits on LP64 (64-bit Linux, macOS),
-//     32 bits on Windows and on 32-bit Linux.
-//
-// Everything in zo::detail is an implementation helper: inline, not part of
-// the interface and never exported from the library.
+/// \file
+/// zo: the export marking and the arithmetic rules that every family shares.
+///
+/// Coordinates:
+///   - Integer coordinates (int, long) wrap around at the width of their own
+///     type, two's complement. The arithmetic goes through the unsigned type
+///     of the same width, so it is defined behaviour and no compiler may
+///     assume that it does not overflow.
+///   - Floating coordinates follow IEEE 754 in the default environment; each
+///     operation is rounded to its type, and no product is ever fused with a
+///     following sum into a multiply-add (see zo::detail::opaque).
+///   - long is the platform's long: 64 bits on LP64 (64-bit Linux, macOS),
+///     32 bits on Windows and on 32-bit Linux.
+///
+/// Everything in zo::detail is an implementation helper: inline, not part of
+/// the interface and never exported from the library.
 #ifndef ZO_COMMON_H
 #define ZO_COMMON_H
 
@@ -164,9 +165,9 @@ inline typename std::enable_if<!(is_int_coord<T>::value && (sizeof(T) > 4)), boo
 template <class T>
 inline typename std::enable_if<is_int_coord<T>::value && (sizeof(T) > 4), bool>::type le(T a, double x) {
     const double hi = -static_cast<double>(std::numeric_limits<T>::min());  // 2^63
-    if (!(x >= -hi)) return false;                                           // NaN or below every a
-    if (x >= hi) return true;                                                // above every a
-    const T t = static_cast<T>(x);                                           // trunc(x), exact
+    if (!(x >= -hi)) return false;                                          // NaN or below every a
+    if (x >= hi) return true;                                               // above every a
+    const T t = static_cast<T>(x);                                          // trunc(x), exact
     // For x in [t, t + 1) (x >= 0) a <= x is a <= t; for x in (t - 1, t]
     // (x < 0) it is a < t, or a == t when x is the integer t.
     return a < t || (a == t && static_cast<double>(t) <= x);
@@ -188,7 +189,7 @@ template <class T>
 inline typename std::enable_if<is_int_coord<T>::value && (sizeof(T) <= 4), T>::type midpoint(T lo, T d) {
     const std::int64_t m = (2 * static_cast<std::int64_t>(lo) + d) / 2;
     return (m >= std::numeric_limits<T>::min() && m <= std::numeric_limits<T>::max()) ? static_cast<T>(m)
-                                                                                     : std::numeric_limits<T>::min();
+                                                                                      : std::numeric_limits<T>::min();
 }
 #if defined(__SIZEOF_INT128__)
 template <class T>
@@ -196,7 +197,7 @@ inline typename std::enable_if<is_int_coord<T>::value && (sizeof(T) == 8), T>::t
     __extension__ typedef __int128 wide;
     const wide m = (2 * static_cast<wide>(lo) + d) / 2;
     return (m >= std::numeric_limits<T>::min() && m <= std::numeric_limits<T>::max()) ? static_cast<T>(m)
-                                                                                     : std::numeric_limits<T>::min();
+                                                                                      : std::numeric_limits<T>::min();
 }
 #endif
 

@@ -1,67 +1,69 @@
-// zo: two-dimensional points.
-//
-// CzoPointT<T> is a plain value of two coordinates, exported for T = long,
-// float and double. Every operation works coordinate by coordinate in T
-// itself: integers wrap around at T's width, floating values are rounded
-// once to T. Comparisons are exact: +0 equals -0, a NaN equals nothing.
-// Copies move the coordinates bit for bit (a -0 stays -0, a NaN keeps its
-// payload).
-//
-// CzoPoint (long), CzoPointf (float) and CzoPointd (double) are the
-// polymorphic named points: the same two fields plus a virtual destructor.
-// Members inherited from the template that make a new point return the
-// template type; nothing converts a CzoPointT<T> into a named point.
+/// \file
+/// zo: two-dimensional points.
+///
+/// CzoPointT<T> is a plain value of two coordinates, exported for T = long,
+/// float and double. Every operation works coordinate by coordinate in T
+/// itself: integers wrap around at T's width, floating values are rounded
+/// once to T. Comparisons are exact: +0 equals -0, a NaN equals nothing.
+/// Copies move the coordinates bit for bit (a -0 stays -0, a NaN keeps its
+/// payload).
+///
+/// CzoPoint (long), CzoPointf (float) and CzoPointd (double) are the
+/// polymorphic named points: the same two fields plus a virtual destructor.
+/// Members inherited from the template that make a new point return the
+/// template type; nothing converts a CzoPointT<T> into a named point.
 #ifndef ZO_POINT_H
 #define ZO_POINT_H
 
 #include "zo/common.h"
 
+/// A two-dimensional point of coordinate type T, exported for long, float and double.
 template <class T>
 class CzoPointT {
 public:
-    T x;  // horizontal coordinate
-    T y;  // vertical coordinate
+    T x;  ///< horizontal coordinate
+    T y;  ///< vertical coordinate
 
     // --- Construction and assignment ---
-    CzoPointT() {}                                            // Leaves x and y unset.
-    CzoPointT(const T& x_, const T& y_) : x(x_), y(y_) {}     // x = x_, y = y_, unchanged.
-    CzoPointT(const CzoPointT&) = default;                    // Trivial bit-for-bit copy.
-    CzoPointT& operator=(const CzoPointT& p) {                // Copies x and y; returns *this.
+    CzoPointT() {}                                         ///< Leaves x and y unset.
+    CzoPointT(const T& x_, const T& y_) : x(x_), y(y_) {}  ///< x = x_, y = y_, unchanged.
+    CzoPointT(const CzoPointT&) = default;                 ///< Trivial bit-for-bit copy.
+    /// Copies x and y; returns *this.
+    CzoPointT& operator=(const CzoPointT& p) {
         x = p.x;
         y = p.y;
         return *this;
     }
-    CzoPointT& operator=(CzoPointT&& p) {                     // Same as the copy; p is unchanged.
-        return operator=(static_cast<const CzoPointT&>(p));
-    }
+    /// Same as the copy; p is unchanged.
+    CzoPointT& operator=(CzoPointT&& p) { return operator=(static_cast<const CzoPointT&>(p)); }
 
     // --- Comparison ---
-    bool operator==(CzoPointT p) const { return (x == p.x) & (y == p.y); }  // x == p.x && y == p.y, exact.
-    bool operator!=(CzoPointT p) const { return !operator==(p); }            // !(*this == p): true with a NaN.
+    bool operator==(CzoPointT p) const { return (x == p.x) & (y == p.y); }  ///< x == p.x && y == p.y, exact.
+    bool operator!=(CzoPointT p) const { return !operator==(p); }           ///< !(*this == p): true with a NaN.
 
     // --- New points ---
-    CzoPointT operator+(CzoPointT p) const {                  // (x + p.x, y + p.y); wraps for long.
-        return CzoPointT(zo::detail::add(x, p.x), zo::detail::add(y, p.y));
-    }
-    CzoPointT operator-(CzoPointT p) const {                  // (x - p.x, y - p.y); wraps for long.
-        return CzoPointT(zo::detail::sub(x, p.x), zo::detail::sub(y, p.y));
-    }
-    CzoPointT operator-() const {                             // (-x, -y): sign flip; LONG_MIN stays.
-        return CzoPointT(zo::detail::neg(x), zo::detail::neg(y));
-    }
+    /// (x + p.x, y + p.y); wraps for long.
+    CzoPointT operator+(CzoPointT p) const { return CzoPointT(zo::detail::add(x, p.x), zo::detail::add(y, p.y)); }
+    /// (x - p.x, y - p.y); wraps for long.
+    CzoPointT operator-(CzoPointT p) const { return CzoPointT(zo::detail::sub(x, p.x), zo::detail::sub(y, p.y)); }
+    /// (-x, -y): sign flip; LONG_MIN stays.
+    CzoPointT operator-() const { return CzoPointT(zo::detail::neg(x), zo::detail::neg(y)); }
 
     // --- In-place edits (return nothing) ---
-    void operator+=(CzoPointT p) { Offset(p.x, p.y); }                // Same as Offset(p.x, p.y).
-    void Offset(CzoPointT p) { Offset(p.x, p.y); }                    // Same as Offset(p.x, p.y).
-    void Offset(T dx, T dy) {                                          // x += dx, then y += dy.
+    void operator+=(CzoPointT p) { Offset(p.x, p.y); }  ///< Same as Offset(p.x, p.y).
+    void Offset(CzoPointT p) { Offset(p.x, p.y); }      ///< Same as Offset(p.x, p.y).
+    /// x += dx, then y += dy.
+    void Offset(T dx, T dy) {
         x = zo::detail::add(x, dx);
         y = zo::detail::add(y, dy);
     }
-    void operator-=(CzoPointT p) {                                     // x -= p.x, then y -= p.y.
+    /// x -= p.x, then y -= p.y.
+    void operator-=(CzoPointT p) {
         x = zo::detail::sub(x, p.x);
         y = zo::detail::sub(y, p.y);
     }
-    void SetPoint(T x_, T y_) {                                        // x = x_, y = y_.
+    /// x = x_, y = y_.
+    void SetPoint(T x_, T y_) {
         x = x_;
         y = y_;
     }
@@ -71,41 +73,46 @@ ZO_EXTERN_TEMPLATE(CzoPointT<long>)
 ZO_EXTERN_TEMPLATE(CzoPointT<float>)
 ZO_EXTERN_TEMPLATE(CzoPointT<double>)
 
-// The named points. Each adds only a virtual destructor, its own
-// constructors and its own copy assignment (which copies x and y; the object
-// keeps its class).
+/// The named points. Each adds only a virtual destructor, its own
+/// constructors and its own copy assignment (which copies x and y; the object
+/// keeps its class).
 class ZO_API CzoPoint : public CzoPointT<long> {
 public:
-    ZO_EMIT CzoPoint() {}                                                   // Leaves x and y unset.
-    ZO_EMIT CzoPoint(const long& x_, const long& y_) : CzoPointT<long>(x_, y_) {}  // x = x_, y = y_.
-    ZO_EMIT CzoPoint(const CzoPoint& p) : CzoPointT<long>(p) {}            // Copies x and y.
-    ZO_EMIT virtual ~CzoPoint() {}                                          // Does nothing.
-    ZO_EMIT CzoPoint& operator=(const CzoPoint& p) {                        // Copies x and y; returns *this.
+    ZO_EMIT CzoPoint() {}                                                          ///< Leaves x and y unset.
+    ZO_EMIT CzoPoint(const long& x_, const long& y_) : CzoPointT<long>(x_, y_) {}  ///< x = x_, y = y_.
+    ZO_EMIT CzoPoint(const CzoPoint& p) : CzoPointT<long>(p) {}                    ///< Copies x and y.
+    ZO_EMIT virtual ~CzoPoint() {}                                                 ///< Does nothing.
+    /// Copies x and y; returns *this.
+    ZO_EMIT CzoPoint& operator=(const CzoPoint& p) {
         CzoPointT<long>::operator=(p);
         return *this;
     }
-    ZO_EMIT void test() { x = 10; }                                         // x = 10; y unchanged.
+    ZO_EMIT void test() { x = 10; }  ///< x = 10; y unchanged.
 };
 
+/// The named point of float coordinates.
 class ZO_API CzoPointf : public CzoPointT<float> {
 public:
-    ZO_EMIT CzoPointf() {}                                                     // Leaves x and y unset.
-    ZO_EMIT CzoPointf(const float& x_, const float& y_) : CzoPointT<float>(x_, y_) {}  // x = x_, y = y_.
-    ZO_EMIT CzoPointf(const CzoPointf& p) : CzoPointT<float>(p) {}            // Copies x and y.
-    ZO_EMIT virtual ~CzoPointf() {}                                            // Does nothing.
-    ZO_EMIT CzoPointf& operator=(const CzoPointf& p) {                         // Copies x and y; returns *this.
+    ZO_EMIT CzoPointf() {}                                                             ///< Leaves x and y unset.
+    ZO_EMIT CzoPointf(const float& x_, const float& y_) : CzoPointT<float>(x_, y_) {}  ///< x = x_, y = y_.
+    ZO_EMIT CzoPointf(const CzoPointf& p) : CzoPointT<float>(p) {}                     ///< Copies x and y.
+    ZO_EMIT virtual ~CzoPointf() {}                                                    ///< Does nothing.
+    /// Copies x and y; returns *this.
+    ZO_EMIT CzoPointf& operator=(const CzoPointf& p) {
         CzoPointT<float>::operator=(p);
         return *this;
     }
 };
 
+/// The named point of double coordinates.
 class ZO_API CzoPointd : public CzoPointT<double> {
 public:
-    ZO_EMIT CzoPointd() {}                                                        // Leaves x and y unset.
-    ZO_EMIT CzoPointd(const double& x_, const double& y_) : CzoPointT<double>(x_, y_) {}  // x = x_, y = y_.
-    ZO_EMIT CzoPointd(const CzoPointd& p) : CzoPointT<double>(p) {}              // Copies x and y.
-    ZO_EMIT virtual ~CzoPointd() {}                                               // Does nothing.
-    ZO_EMIT CzoPointd& operator=(const CzoPointd& p) {                            // Copies x and y; returns *this.
+    ZO_EMIT CzoPointd() {}                                                                ///< Leaves x and y unset.
+    ZO_EMIT CzoPointd(const double& x_, const double& y_) : CzoPointT<double>(x_, y_) {}  ///< x = x_, y = y_.
+    ZO_EMIT CzoPointd(const CzoPointd& p) : CzoPointT<double>(p) {}                       ///< Copies x and y.
+    ZO_EMIT virtual ~CzoPointd() {}                                                       ///< Does nothing.
+    /// Copies x and y; returns *this.
+    ZO_EMIT CzoPointd& operator=(const CzoPointd& p) {
         CzoPointT<double>::operator=(p);
         return *this;
     }

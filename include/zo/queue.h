@@ -1,25 +1,26 @@
-// zo: a growable first-in, first-out queue of bytes.
-//
-// The held bytes are buffer[head] .. buffer[head + count - 1], oldest first,
-// always side by side, so a run of them can be read straight from front().
-// Invariant: head + count <= capacity. The capacity starts at 1024 bytes and
-// never shrinks. Popped space before head is reused only when a pop empties
-// the queue (head returns to 0) or when the buffer grows (the held bytes move
-// to the start of the new buffer).
-//
-// Growth rules (the fields are 32-bit; no sum of them ever wraps):
-//   - push(c):        grows to 2 * capacity when head + count >= capacity.
-//   - push(src, len): grows to capacity + 2 * len when
-//                     head + count + len >= capacity (so a block that would
-//                     exactly fill the buffer also grows it).
-//   A growth whose new capacity does not fit in 32 bits throws
-//   std::bad_array_new_length; a failed allocation throws std::bad_alloc.
-//   Either way the queue is left exactly as it was (strong guarantee).
-//
-// Pointers from front() and back() stay valid until the next push that
-// grows the buffer, or until the queue is destroyed. Writing the public
-// fields is outside the contract; they are public so that callers can read
-// them.
+/// \file
+/// zo: a growable first-in, first-out queue of bytes.
+///
+/// The held bytes are buffer[head] .. buffer[head + count - 1], oldest first,
+/// always side by side, so a run of them can be read straight from front().
+/// Invariant: head + count <= capacity. The capacity starts at 1024 bytes and
+/// never shrinks. Popped space before head is reused only when a pop empties
+/// the queue (head returns to 0) or when the buffer grows (the held bytes move
+/// to the start of the new buffer).
+///
+/// Growth rules (the fields are 32-bit; no sum of them ever wraps):
+///   - push(c):        grows to 2 * capacity when head + count >= capacity.
+///   - push(src, len): grows to capacity + 2 * len when
+///                     head + count + len >= capacity (so a block that would
+///                     exactly fill the buffer also grows it).
+///   A growth whose new capacity does not fit in 32 bits throws
+///   std::bad_array_new_length; a failed allocation throws std::bad_alloc.
+///   Either way the queue is left exactly as it was (strong guarantee).
+///
+/// Pointers from front() and back() stay valid until the next push that
+/// grows the buffer, or until the queue is destroyed. Writing the public
+/// fields is outside the contract; they are public so that callers can read
+/// them.
 #ifndef ZO_QUEUE_H
 #define ZO_QUEUE_H
 
@@ -38,21 +39,23 @@ inline void queue_grow(CzoQueue& q, std::uint64_t new_capacity, const char* src,
 }  // namespace detail
 }  // namespace zo
 
+/// The growable first-in, first-out byte queue.
 class ZO_API CzoQueue {
 public:
-    std::uint32_t head;      // offset in buffer of the first held byte
-    std::uint32_t count;     // number of bytes held
-    std::uint32_t capacity;  // size of buffer in bytes
-    char* buffer;            // the storage, owned: capacity bytes
+    std::uint32_t head;      ///< offset in buffer of the first held byte
+    std::uint32_t count;     ///< number of bytes held
+    std::uint32_t capacity;  ///< size of buffer in bytes
+    char* buffer;            ///< the storage, owned: capacity bytes
 
     // --- Construction, copying, destruction ---
-    CzoQueue();                               // Empty, with a new 1024-byte buffer; may throw std::bad_alloc.
-    CzoQueue(const CzoQueue& q);              // Deep copy: own buffer of q.capacity, same head, count and bytes.
-    CzoQueue& operator=(const CzoQueue& q);   // Deep copy as above; on a throw, *this is unchanged.
-    ~CzoQueue();                              // Releases buffer.
+    CzoQueue();                              ///< Empty, with a new 1024-byte buffer; may throw std::bad_alloc.
+    CzoQueue(const CzoQueue& q);             ///< Deep copy: own buffer of q.capacity, same head, count and bytes.
+    CzoQueue& operator=(const CzoQueue& q);  ///< Deep copy as above; on a throw, *this is unchanged.
+    ~CzoQueue();                             ///< Releases buffer.
 
     // --- Pushes ---
-    ZO_EMIT void push(char c) {  // Appends c; grows to 2 * capacity first when head + count >= capacity.
+    /// Appends c; grows to 2 * capacity first when head + count >= capacity.
+    ZO_EMIT void push(char c) {
         if (head + count >= capacity) {
             zo::detail::queue_grow(*this, 2 * static_cast<std::uint64_t>(capacity), &c, 1);
             return;
@@ -60,9 +63,9 @@ public:
         buffer[head + count] = c;
         ++count;
     }
-    // Appends the len bytes at src (only read; may lie inside this queue's
-    // own buffer); grows to capacity + 2 * len first when
-    // head + count + len >= capacity. A negative len does nothing.
+    /// Appends the len bytes at src (only read; may lie inside this queue's
+    /// own buffer); grows to capacity + 2 * len first when
+    /// head + count + len >= capacity. A negative len does nothing.
     ZO_EMIT void push(char* src, int len) {
         if (len < 0) return;
         const std::uint32_t n = static_cast<std::uint32_t>(len);
@@ -75,15 +78,17 @@ public:
     }
 
     // --- Queries (non-const, though they change nothing) ---
-    ZO_EMIT char* front() { return buffer + head; }                              // buffer + head: the oldest byte, or where the next byte goes when empty.
-    ZO_EMIT char* back() { return count != 0 ? buffer + head + count - 1 : nullptr; }  // The newest byte; nullptr when empty.
-    ZO_EMIT bool empty() { return count == 0; }                                  // count == 0.
-    ZO_EMIT unsigned int size() { return count; }                                // count.
+    /// buffer + head: the oldest byte, or where the next byte goes when empty.
+    ZO_EMIT char* front() { return buffer + head; }
+    /// The newest byte; nullptr when empty.
+    ZO_EMIT char* back() { return count != 0 ? buffer + head + count - 1 : nullptr; }
+    ZO_EMIT bool empty() { return count == 0; }    ///< count == 0.
+    ZO_EMIT unsigned int size() { return count; }  ///< count.
 
     // --- Pops ---
-    ZO_EMIT void pop() { pop(1); }  // Removes the oldest byte; does nothing on an empty queue.
-    // Removes the n oldest bytes; n >= size() empties the queue, and emptying
-    // sets head to 0; a negative n does nothing.
+    ZO_EMIT void pop() { pop(1); }  ///< Removes the oldest byte; does nothing on an empty queue.
+    /// Removes the n oldest bytes; n >= size() empties the queue, and emptying
+    /// sets head to 0; a negative n does nothing.
     ZO_EMIT void pop(int n) {
         if (n < 0) return;
         if (static_cast<std::uint32_t>(n) >= count) {

@@ -1,28 +1,29 @@
-// zo: rectangles.
-//
-// A rectangle is four edges, left, top, right, bottom, stored exactly as
-// given. Nothing normalises them unless asked (NormalizeRect / setAlign):
-// an inverted rectangle (right < left or bottom < top) is a valid value and
-// every member takes it as it is. Containment (PtInRect) is strict on all
-// four edges; empty (IsRectEmpty) means zero width or zero height, not a
-// negative one. Every comparison is exact: +0 equals -0, and every ordered
-// comparison with a NaN is false, so a NaN rejects nothing where a test is
-// phrased as the absence of a rejection.
-//
-// CzoRectT<T> is exported for T = int, long, float and double, and is itself
-// polymorphic (its destructor is virtual). int and long share every rule and
-// differ only in width: integer arithmetic wraps around at T's width. For
-// float and double each addition or subtraction is rounded once to T, unless
-// a member names another precision (getCenter/getVCenter, the range tests and
-// MulDiv). No product is fused with a sum into a multiply-add.
-//
-// Rectangle operands are passed by pointer and may point to this rectangle;
-// every member gives the result it would give with a copy, except UnionRect,
-// whose overlap test reads the operands after the union is stored.
-//
-// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
-// the named rectangles. Members inherited from the template that make a new
-// rectangle return CzoRectT<T>; copy one into a named rectangle with CopyRect.
+/// \file
+/// zo: rectangles.
+///
+/// A rectangle is four edges, left, top, right, bottom, stored exactly as
+/// given. Nothing normalises them unless asked (NormalizeRect / setAlign):
+/// an inverted rectangle (right < left or bottom < top) is a valid value and
+/// every member takes it as it is. Containment (PtInRect) is strict on all
+/// four edges; empty (IsRectEmpty) means zero width or zero height, not a
+/// negative one. Every comparison is exact: +0 equals -0, and every ordered
+/// comparison with a NaN is false, so a NaN rejects nothing where a test is
+/// phrased as the absence of a rejection.
+///
+/// CzoRectT<T> is exported for T = int, long, float and double, and is itself
+/// polymorphic (its destructor is virtual). int and long share every rule and
+/// differ only in width: integer arithmetic wraps around at T's width. For
+/// float and double each addition or subtraction is rounded once to T, unless
+/// a member names another precision (getCenter/getVCenter, the range tests and
+/// MulDiv). No product is fused with a sum into a multiply-add.
+///
+/// Rectangle operands are passed by pointer and may point to this rectangle;
+/// every member gives the result it would give with a copy, except UnionRect,
+/// whose overlap test reads the operands after the union is stored.
+///
+/// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
+/// the named rectangles. Members inherited from the template that make a new
+/// rectangle return CzoRectT<T>; copy one into a named rectangle with CopyRect.
 #ifndef ZO_RECT_H
 #define ZO_RECT_H
 
@@ -90,137 +91,152 @@ inline typename std::enable_if<std::is_floating_point<T>::value, T>::type scale(
 }  // namespace detail
 }  // namespace zo
 
+/// A rectangle of four edges of coordinate type T, exported for int, long, float and double.
 template <class T>
 class CzoRectT {
 public:
-    T left;    // x of the left edge
-    T top;     // y of the top edge
-    T right;   // x of the right edge
-    T bottom;  // y of the bottom edge
+    T left;    ///< x of the left edge
+    T top;     ///< y of the top edge
+    T right;   ///< x of the right edge
+    T bottom;  ///< y of the bottom edge
 
     // --- Construction, copying, comparison ---
-    CzoRectT() {}                                                                     // Leaves the edges unset.
-    CzoRectT(T l, T t, T r, T b) : left(l), top(t), right(r), bottom(b) {}            // Stored unchanged.
-    CzoRectT(const CzoRectT& r) : left(r.left), top(r.top), right(r.right), bottom(r.bottom) {}  // Bit-for-bit copy.
-    virtual ~CzoRectT() {}                                                            // Does nothing.
-    void operator=(const CzoRectT& r) { CopyRect(&r); }                               // Same as CopyRect(&r); returns nothing.
-    void CopyRect(const CzoRectT* r) {                                                // Copies the four edges bit for bit.
+    CzoRectT() {}                                                           ///< Leaves the edges unset.
+    CzoRectT(T l, T t, T r, T b) : left(l), top(t), right(r), bottom(b) {}  ///< Stored unchanged.
+    CzoRectT(const CzoRectT& r) : left(r.left), top(r.top), right(r.right), bottom(r.bottom) {}  ///< Bit-for-bit copy.
+    virtual ~CzoRectT() {}                                                                       ///< Does nothing.
+    void operator=(const CzoRectT& r) { CopyRect(&r); }  ///< Same as CopyRect(&r); returns nothing.
+    /// Copies the four edges bit for bit.
+    void CopyRect(const CzoRectT* r) {
         left = r->left;
         top = r->top;
         right = r->right;
         bottom = r->bottom;
     }
-    bool operator==(const CzoRectT& r) const { return EqualRect(&r); }  // Same as EqualRect(&r).
-    bool EqualRect(const CzoRectT* r) const {                            // All four edges equal, exact (+0 == -0, NaN unequal).
+    bool operator==(const CzoRectT& r) const { return EqualRect(&r); }  ///< Same as EqualRect(&r).
+    /// All four edges equal, exact (+0 == -0, NaN unequal).
+    bool EqualRect(const CzoRectT* r) const {
         return (left == r->left) & (top == r->top) & (right == r->right) & (bottom == r->bottom);
     }
-    bool operator!=(const CzoRectT& r) const { return !EqualRect(&r); }  // !EqualRect(&r): true with a NaN edge.
+    bool operator!=(const CzoRectT& r) const { return !EqualRect(&r); }  ///< !EqualRect(&r): true with a NaN edge.
 
     // --- Editing (each returns nothing) ---
-    void SetRect(T l, T t, T r, T b) {  // left = l, top = t, right = r, bottom = b; not reordered.
+    /// left = l, top = t, right = r, bottom = b; not reordered.
+    void SetRect(T l, T t, T r, T b) {
         left = l;
         top = t;
         right = r;
         bottom = b;
     }
-    void set(T l, T t, T r, T b) { SetRect(l, t, r, b); }  // Same as SetRect.
-    void SetRectEmpty() { SetRect(T(0), T(0), T(0), T(0)); }  // All four edges 0 (+0.0 for floating T).
-    void OffsetRect(T dx, T dy) {  // (left + dx, top + dy, right + dx, bottom + dy).
+    void set(T l, T t, T r, T b) { SetRect(l, t, r, b); }     ///< Same as SetRect.
+    void SetRectEmpty() { SetRect(T(0), T(0), T(0), T(0)); }  ///< All four edges 0 (+0.0 for floating T).
+    /// (left + dx, top + dy, right + dx, bottom + dy).
+    void OffsetRect(T dx, T dy) {
         left = zo::detail::add(left, dx);
         top = zo::detail::add(top, dy);
         right = zo::detail::add(right, dx);
         bottom = zo::detail::add(bottom, dy);
     }
-    // right = (right - left) + x, then left = x: keeps the signed width (for
-    // floating T the width is rounded to T first; for integers this equals
-    // right + (x - left), wrapping).
+    /// right = (right - left) + x, then left = x: keeps the signed width (for
+    /// floating T the width is rounded to T first; for integers this equals
+    /// right + (x - left), wrapping).
     void MoveToX(T x) {
         const T w = zo::detail::sub(right, left);
         left = x;
         right = zo::detail::add(w, x);
     }
-    void MoveToY(T y) {  // As MoveToX, on top and bottom.
+    /// As MoveToX, on top and bottom.
+    void MoveToY(T y) {
         const T h = zo::detail::sub(bottom, top);
         top = y;
         bottom = zo::detail::add(h, y);
     }
-    void MoveToXY(T x, T y) {  // MoveToX(x), then MoveToY(y).
+    /// MoveToX(x), then MoveToY(y).
+    void MoveToXY(T x, T y) {
         MoveToX(x);
         MoveToY(y);
     }
-    void InflateRect(T dx, T dy) { InflateRect(dx, dy, dx, dy); }  // (left - dx, top - dy, right + dx, bottom + dy).
-    void InflateRect(T l, T t, T r, T b) {                         // (left - l, top - t, right + r, bottom + b).
+    void InflateRect(T dx, T dy) { InflateRect(dx, dy, dx, dy); }  ///< (left - dx, top - dy, right + dx, bottom + dy).
+    /// (left - l, top - t, right + r, bottom + b).
+    void InflateRect(T l, T t, T r, T b) {
         left = zo::detail::sub(left, l);
         top = zo::detail::sub(top, t);
         right = zo::detail::add(right, r);
         bottom = zo::detail::add(bottom, b);
     }
-    void InflateRect(CzoRectT* d) { InflateRect(d->left, d->top, d->right, d->bottom); }  // d's edges as margins; d only read.
-    void operator+=(CzoRectT* d) { InflateRect(d); }                                      // Same as InflateRect(d).
-    void DeflateRect(T dx, T dy) { DeflateRect(dx, dy, dx, dy); }  // (left + dx, top + dy, right - dx, bottom - dy).
-    void DeflateRect(T l, T t, T r, T b) {                         // (left + l, top + t, right - r, bottom - b).
+    /// d's edges as margins; d only read.
+    void InflateRect(CzoRectT* d) { InflateRect(d->left, d->top, d->right, d->bottom); }
+    void operator+=(CzoRectT* d) { InflateRect(d); }               ///< Same as InflateRect(d).
+    void DeflateRect(T dx, T dy) { DeflateRect(dx, dy, dx, dy); }  ///< (left + dx, top + dy, right - dx, bottom - dy).
+    /// (left + l, top + t, right - r, bottom - b).
+    void DeflateRect(T l, T t, T r, T b) {
         left = zo::detail::add(left, l);
         top = zo::detail::add(top, t);
         right = zo::detail::sub(right, r);
         bottom = zo::detail::sub(bottom, b);
     }
-    void DeflateRect(CzoRectT* d) { DeflateRect(d->left, d->top, d->right, d->bottom); }  // d's edges as margins; d only read.
-    void operator-=(CzoRectT* d) { DeflateRect(d); }                                      // Same as DeflateRect(d).
-    CzoRectT operator+(CzoRectT* d) const {  // A copy inflated by d: (left - d.left, ..., bottom + d.bottom).
+    /// d's edges as margins; d only read.
+    void DeflateRect(CzoRectT* d) { DeflateRect(d->left, d->top, d->right, d->bottom); }
+    void operator-=(CzoRectT* d) { DeflateRect(d); }  ///< Same as DeflateRect(d).
+    /// A copy inflated by d: (left - d.left, ..., bottom + d.bottom).
+    CzoRectT operator+(CzoRectT* d) const {
         CzoRectT r(*this);
         r.InflateRect(d);
         return r;
     }
-    CzoRectT operator-(CzoRectT* d) const {  // A copy deflated by d: (left + d.left, ..., bottom - d.bottom).
+    /// A copy deflated by d: (left + d.left, ..., bottom - d.bottom).
+    CzoRectT operator-(CzoRectT* d) const {
         CzoRectT r(*this);
         r.DeflateRect(d);
         return r;
     }
-    // Swaps left and right if left > right, then top and bottom if
-    // top > bottom (strictly; a pair with a NaN is never swapped).
+    /// Swaps left and right if left > right, then top and bottom if
+    /// top > bottom (strictly; a pair with a NaN is never swapped).
     void NormalizeRect() {
         zo::detail::order(left, right);
         zo::detail::order(top, bottom);
     }
-    void setAlign() { NormalizeRect(); }  // Same as NormalizeRect.
-    void SwapLeftRight() { zo::detail::exchange(left, right); }  // Exchanges left and right bit for bit.
-    void SwapTopBottom() { zo::detail::exchange(top, bottom); }  // Exchanges top and bottom bit for bit.
+    void setAlign() { NormalizeRect(); }                         ///< Same as NormalizeRect.
+    void SwapLeftRight() { zo::detail::exchange(left, right); }  ///< Exchanges left and right bit for bit.
+    void SwapTopBottom() { zo::detail::exchange(top, bottom); }  ///< Exchanges top and bottom bit for bit.
 
     // --- Measures ---
-    T Width() const { return zo::detail::sub(right, left); }   // right - left in T: signed, wraps for integers.
-    T Height() const { return zo::detail::sub(bottom, top); }  // bottom - top in T: signed, wraps for integers.
-    T getWidth() { return Width(); }                           // Same as Width.
-    T getHeight() { return Height(); }                         // Same as Height.
-    // (right - left) * 0.5 + left in double (for float the difference is
-    // rounded to float first and the result once to float). For integers:
-    // the exact midpoint of left and left + (right - left, wrapped),
-    // truncated toward zero, or T's minimum when that is out of range.
+    T Width() const { return zo::detail::sub(right, left); }   ///< right - left in T: signed, wraps for integers.
+    T Height() const { return zo::detail::sub(bottom, top); }  ///< bottom - top in T: signed, wraps for integers.
+    T getWidth() { return Width(); }                           ///< Same as Width.
+    T getHeight() { return Height(); }                         ///< Same as Height.
+    /// (right - left) * 0.5 + left in double (for float the difference is
+    /// rounded to float first and the result once to float). For integers:
+    /// the exact midpoint of left and left + (right - left, wrapped),
+    /// truncated toward zero, or T's minimum when that is out of range.
     T getCenter() { return zo::detail::center(left, right); }
-    T getVCenter() { return zo::detail::center(top, bottom); }  // As getCenter, on top and bottom.
+    T getVCenter() { return zo::detail::center(top, bottom); }  ///< As getCenter, on top and bottom.
 
     // --- Tests ---
-    // left - right == 0 or top - bottom == 0, the differences taken in T:
-    // -0 and +0 edges are equal, equal infinities and NaN edges never count.
+    /// left - right == 0 or top - bottom == 0, the differences taken in T:
+    /// -0 and +0 edges are equal, equal infinities and NaN edges never count.
     bool IsRectEmpty() const {
         return (zo::detail::sub(left, right) == T(0)) || (zo::detail::sub(top, bottom) == T(0));
     }
-    // All four edges == 0 (a -0 counts as zero, a NaN does not).
+    /// All four edges == 0 (a -0 counts as zero, a NaN does not).
     bool IsRectNull() const { return (left == T(0)) & (top == T(0)) & (right == T(0)) & (bottom == T(0)); }
-    // Inside unless x <= left, x >= right, y <= top or y >= bottom: for
-    // ordered values left < x < right and top < y < bottom, open on all four
-    // edges; a NaN coordinate or edge rejects nothing.
+    /// Inside unless x <= left, x >= right, y <= top or y >= bottom: for
+    /// ordered values left < x < right and top < y < bottom, open on all four
+    /// edges; a NaN coordinate or edge rejects nothing.
     bool PtInRect(T x, T y) const { return !(x <= left) & !(x >= right) & !(y <= top) & !(y >= bottom); }
-    // min(left, right) <= x <= max(left, right), compared on the exact values
-    // in double (x is never narrowed to T); a NaN x or edge gives false.
+    /// min(left, right) <= x <= max(left, right), compared on the exact values
+    /// in double (x is never narrowed to T); a NaN x or edge gives false.
     bool getCheckWidthIn(double x) { return zo::detail::in_closed_range(left, right, x); }
-    bool getCheckHeightIn(double y) { return zo::detail::in_closed_range(top, bottom, y); }  // As getCheckWidthIn, on top and bottom.
-    bool getCheckAreaIn(double x, double y) { return getCheckWidthIn(x) && getCheckHeightIn(y); }  // Both ranges hold.
+    /// As getCheckWidthIn, on top and bottom.
+    bool getCheckHeightIn(double y) { return zo::detail::in_closed_range(top, bottom, y); }
+    /// Both ranges hold.
+    bool getCheckAreaIn(double x, double y) { return getCheckWidthIn(x) && getCheckHeightIn(y); }
 
     // --- Scaling ---
-    // A new rectangle whose every edge is float(edge) * float(mul) / float(div),
-    // each step in single precision. Integer T: the quotient truncated toward
-    // zero, or T's minimum when it is NaN, infinite or out of range. double:
-    // the float quotient widened back. this is unchanged.
+    /// A new rectangle whose every edge is float(edge) * float(mul) / float(div),
+    /// each step in single precision. Integer T: the quotient truncated toward
+    /// zero, or T's minimum when it is NaN, infinite or out of range. double:
+    /// the float quotient widened back. this is unchanged.
     CzoRectT MulDiv(T multiplier, T divisor) const {
         const float m = static_cast<float>(multiplier);
         const float d = static_cast<float>(divisor);
@@ -229,15 +245,15 @@ public:
     }
 
     // --- Intersection and union ---
-    // The overlap test of both members: A.left < B.right, A.top < B.bottom,
-    // A.right > B.left and A.bottom > B.top, all strict (touching rectangles
-    // do not overlap; a NaN edge means no overlap).
-    //
-    // IntersectRect tests first. On overlap it stores (max of the lefts, max
-    // of the tops, min of the rights, min of the bottoms), taking A's edge
-    // only when strictly beyond B's (so B's on a tie), and returns true;
-    // otherwise it stores four zeros (+0.0) and returns false. this may be
-    // a, b or both.
+    /// The overlap test of both members: A.left < B.right, A.top < B.bottom,
+    /// A.right > B.left and A.bottom > B.top, all strict (touching rectangles
+    /// do not overlap; a NaN edge means no overlap).
+    ///
+    /// IntersectRect tests first. On overlap it stores (max of the lefts, max
+    /// of the tops, min of the rights, min of the bottoms), taking A's edge
+    /// only when strictly beyond B's (so B's on a tie), and returns true;
+    /// otherwise it stores four zeros (+0.0) and returns false. this may be
+    /// a, b or both.
     bool IntersectRect(CzoRectT* a, CzoRectT* b) {
         const bool hit = zo::detail::overlap(a, b);
         const T l = a->left > b->left ? a->left : b->left;
@@ -250,12 +266,12 @@ public:
         bottom = hit ? bt : T(0);
         return hit;
     }
-    // UnionRect stores first: (min of the lefts, min of the tops, max of the
-    // rights, max of the bottoms), taking A's edge only when strictly beyond
-    // B's (so B's on a tie or when A's is NaN; a NaN in B's is stored). Then
-    // it returns the overlap test of a and b as they stand afterwards: when
-    // this is a or b, that is whether the other operand has left < right and
-    // top < bottom.
+    /// UnionRect stores first: (min of the lefts, min of the tops, max of the
+    /// rights, max of the bottoms), taking A's edge only when strictly beyond
+    /// B's (so B's on a tie or when A's is NaN; a NaN in B's is stored). Then
+    /// it returns the overlap test of a and b as they stand afterwards: when
+    /// this is a or b, that is whether the other operand has left < right and
+    /// top < bottom.
     bool UnionRect(CzoRectT* a, CzoRectT* b) {
         left = a->left < b->left ? a->left : b->left;
         top = a->top < b->top ? a->top : b->top;
@@ -263,7 +279,6 @@ public:
         bottom = a->bottom > b->bottom ? a->bottom : b->bottom;
         return zo::detail::overlap(a, b);
     }
-
 };
 
 ZO_EXTERN_TEMPLATE(CzoRectT<int>)
@@ -271,84 +286,92 @@ ZO_EXTERN_TEMPLATE(CzoRectT<long>)
 ZO_EXTERN_TEMPLATE(CzoRectT<float>)
 ZO_EXTERN_TEMPLATE(CzoRectT<double>)
 
-// The named rectangles: the template's four edges and members, plus their
-// own constructors, a virtual destructor and a copy assignment that returns
-// *this (so assignments chain). No constructor or assignment takes a
-// CzoRectT<T>.
+/// The named rectangles: the template's four edges and members, plus their
+/// own constructors, a virtual destructor and a copy assignment that returns
+/// *this (so assignments chain). No constructor or assignment takes a
+/// CzoRectT<T>.
 class ZO_API CzoRectn : public CzoRectT<int> {
 public:
-    ZO_EMIT CzoRectn() {}                                                         // Leaves the edges unset.
-    ZO_EMIT CzoRectn(int l, int t, int r, int b) : CzoRectT<int>(l, t, r, b) {}  // Stored unchanged.
-    ZO_EMIT CzoRectn(const CzoRectn& r) : CzoRectT<int>(r) {}                    // Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRectn() {}                                                // Does nothing.
-    ZO_EMIT CzoRectn& operator=(const CzoRectn& r) {                              // Copies the edges; returns *this.
+    ZO_EMIT CzoRectn() {}                                                        ///< Leaves the edges unset.
+    ZO_EMIT CzoRectn(int l, int t, int r, int b) : CzoRectT<int>(l, t, r, b) {}  ///< Stored unchanged.
+    ZO_EMIT CzoRectn(const CzoRectn& r) : CzoRectT<int>(r) {}                    ///< Bit-for-bit copy.
+    ZO_EMIT virtual ~CzoRectn() {}                                               ///< Does nothing.
+    /// Copies the edges; returns *this.
+    ZO_EMIT CzoRectn& operator=(const CzoRectn& r) {
         CopyRect(&r);
         return *this;
     }
 };
 
+/// The named rectangle of long edges, with its corners and centre as CzoPoint.
 class ZO_API CzoRect : public CzoRectT<long> {
 public:
-    ZO_EMIT CzoRect() {}                                                              // Leaves the edges unset.
-    ZO_EMIT CzoRect(long l, long t, long r, long b) : CzoRectT<long>(l, t, r, b) {}  // Stored unchanged.
-    ZO_EMIT CzoRect(const CzoRect& r) : CzoRectT<long>(r) {}                         // Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRect() {}                                                     // Does nothing.
-    ZO_EMIT CzoRect& operator=(const CzoRect& r) {                                    // Copies the edges; returns *this.
+    ZO_EMIT CzoRect() {}                                                             ///< Leaves the edges unset.
+    ZO_EMIT CzoRect(long l, long t, long r, long b) : CzoRectT<long>(l, t, r, b) {}  ///< Stored unchanged.
+    ZO_EMIT CzoRect(const CzoRect& r) : CzoRectT<long>(r) {}                         ///< Bit-for-bit copy.
+    ZO_EMIT virtual ~CzoRect() {}                                                    ///< Does nothing.
+    /// Copies the edges; returns *this.
+    ZO_EMIT CzoRect& operator=(const CzoRect& r) {
         CopyRect(&r);
         return *this;
     }
 
-    ZO_EMIT const CzoPoint TopLeft() const { return CzoPoint(left, top); }          // (left, top).
-    ZO_EMIT CzoPoint TopLeft() { return CzoPoint(left, top); }                      // (left, top).
-    ZO_EMIT const CzoPoint BottomRight() const { return CzoPoint(right, bottom); }  // (right, bottom).
-    ZO_EMIT CzoPoint BottomRight() { return CzoPoint(right, bottom); }              // (right, bottom).
-    // ((right - left) / 2 + left, (bottom - top) / 2 + top): the span halved
-    // with truncation toward zero before the near edge is added, wrapping at
-    // the width of long. Unlike getCenter: for left -5, right 0 it gives -3.
+    ZO_EMIT const CzoPoint TopLeft() const { return CzoPoint(left, top); }          ///< (left, top).
+    ZO_EMIT CzoPoint TopLeft() { return CzoPoint(left, top); }                      ///< (left, top).
+    ZO_EMIT const CzoPoint BottomRight() const { return CzoPoint(right, bottom); }  ///< (right, bottom).
+    ZO_EMIT CzoPoint BottomRight() { return CzoPoint(right, bottom); }              ///< (right, bottom).
+    /// ((right - left) / 2 + left, (bottom - top) / 2 + top): the span halved
+    /// with truncation toward zero before the near edge is added, wrapping at
+    /// the width of long. Unlike getCenter: for left -5, right 0 it gives -3.
     ZO_EMIT CzoPoint CenterPoint() const {
         using zo::detail::add;
         using zo::detail::sub;
-        return CzoPoint(add(static_cast<long>(sub(right, left) / 2), left), add(static_cast<long>(sub(bottom, top) / 2), top));
+        return CzoPoint(add(static_cast<long>(sub(right, left) / 2), left),
+                        add(static_cast<long>(sub(bottom, top) / 2), top));
     }
     using CzoRectT<long>::PtInRect;
-    ZO_EMIT bool PtInRect(CzoPoint p) const { return PtInRect(p.x, p.y); }  // Same as PtInRect(p.x, p.y).
+    ZO_EMIT bool PtInRect(CzoPoint p) const { return PtInRect(p.x, p.y); }  ///< Same as PtInRect(p.x, p.y).
 };
 
+/// The named rectangle of float edges.
 class ZO_API CzoRectf : public CzoRectT<float> {
 public:
-    ZO_EMIT CzoRectf() {}                                                                  // Leaves the edges unset.
-    ZO_EMIT CzoRectf(float l, float t, float r, float b) : CzoRectT<float>(l, t, r, b) {}  // Stored unchanged.
-    ZO_EMIT CzoRectf(const CzoRectf& r) : CzoRectT<float>(r) {}                           // Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRectf() {}                                                         // Does nothing.
-    ZO_EMIT CzoRectf& operator=(const CzoRectf& r) {                                       // Copies the edges; returns *this.
+    ZO_EMIT CzoRectf() {}                                                                  ///< Leaves the edges unset.
+    ZO_EMIT CzoRectf(float l, float t, float r, float b) : CzoRectT<float>(l, t, r, b) {}  ///< Stored unchanged.
+    ZO_EMIT CzoRectf(const CzoRectf& r) : CzoRectT<float>(r) {}                            ///< Bit-for-bit copy.
+    ZO_EMIT virtual ~CzoRectf() {}                                                         ///< Does nothing.
+    /// Copies the edges; returns *this.
+    ZO_EMIT CzoRectf& operator=(const CzoRectf& r) {
         CopyRect(&r);
         return *this;
     }
 };
 
+/// The named rectangle of double edges, with its corners and centre as CzoPointd.
 class ZO_API CzoRectd : public CzoRectT<double> {
 public:
-    ZO_EMIT CzoRectd() {}                                                                       // Leaves the edges unset.
-    ZO_EMIT CzoRectd(double l, double t, double r, double b) : CzoRectT<double>(l, t, r, b) {}  // Stored unchanged.
-    ZO_EMIT CzoRectd(const CzoRectd& r) : CzoRectT<double>(r) {}                               // Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRectd() {}                                                              // Does nothing.
-    ZO_EMIT CzoRectd& operator=(const CzoRectd& r) {                                            // Copies the edges; returns *this.
+    ZO_EMIT CzoRectd() {}  ///< Leaves the edges unset.
+    ZO_EMIT CzoRectd(double l, double t, double r, double b) : CzoRectT<double>(l, t, r, b) {}  ///< Stored unchanged.
+    ZO_EMIT CzoRectd(const CzoRectd& r) : CzoRectT<double>(r) {}                                ///< Bit-for-bit copy.
+    ZO_EMIT virtual ~CzoRectd() {}                                                              ///< Does nothing.
+    /// Copies the edges; returns *this.
+    ZO_EMIT CzoRectd& operator=(const CzoRectd& r) {
         CopyRect(&r);
         return *this;
     }
 
-    ZO_EMIT const CzoPointd TopLeft() const { return CzoPointd(left, top); }          // (left, top).
-    ZO_EMIT CzoPointd TopLeft() { return CzoPointd(left, top); }                      // (left, top).
-    ZO_EMIT const CzoPointd BottomRight() const { return CzoPointd(right, bottom); }  // (right, bottom).
-    ZO_EMIT CzoPointd BottomRight() { return CzoPointd(right, bottom); }              // (right, bottom).
-    // ((right - left) * 0.5 + left, (bottom - top) * 0.5 + top), each step
-    // rounded to double: the span is halved before the near edge is added.
+    ZO_EMIT const CzoPointd TopLeft() const { return CzoPointd(left, top); }          ///< (left, top).
+    ZO_EMIT CzoPointd TopLeft() { return CzoPointd(left, top); }                      ///< (left, top).
+    ZO_EMIT const CzoPointd BottomRight() const { return CzoPointd(right, bottom); }  ///< (right, bottom).
+    ZO_EMIT CzoPointd BottomRight() { return CzoPointd(right, bottom); }              ///< (right, bottom).
+    /// ((right - left) * 0.5 + left, (bottom - top) * 0.5 + top), each step
+    /// rounded to double: the span is halved before the near edge is added.
     ZO_EMIT CzoPointd CenterPoint() const {
         using zo::detail::mul;
         return CzoPointd(mul(right - left, 0.5) + left, mul(bottom - top, 0.5) + top);
     }
     using CzoRectT<double>::PtInRect;
-    ZO_EMIT bool PtInRect(CzoPointd p) const { return PtInRect(p.x, p.y); }  // Same as PtInRect(p.x, p.y).
+    ZO_EMIT bool PtInRect(CzoPointd p) const { return PtInRect(p.x, p.y); }  ///< Same as PtInRect(p.x, p.y).
 };
 
 #endif  // ZO_RECT_H

@@ -1,19 +1,20 @@
-// zo: three-component double vectors.
-//
-// CzoVectorT<double> is a plain value of three doubles, exported for double
-// only. Every product, sum, difference and quotient is rounded to double
-// before it is used further; no product is fused with a sum into a
-// multiply-add, whatever flags the caller compiles with. Comparisons are
-// exact: +0 equals -0, a NaN equals nothing. Copies are bit for bit.
-//
-// The squared lengths in Mag, getLength and Normalize use the plain
-// formulas: a component above about 1.34e154 in magnitude overflows the
-// square to infinity, one below about 1.57e-162 underflows it to 0, and the
-// results are what the formulas then give (see Normalize).
-//
-// zoVector3d is the polymorphic named vector: the same fields plus a virtual
-// destructor, with its own scaling and cross product returning zoVector3d.
-// Nothing converts a CzoVectorT<double> into a zoVector3d.
+/// \file
+/// zo: three-component double vectors.
+///
+/// CzoVectorT<double> is a plain value of three doubles, exported for double
+/// only. Every product, sum, difference and quotient is rounded to double
+/// before it is used further; no product is fused with a sum into a
+/// multiply-add, whatever flags the caller compiles with. Comparisons are
+/// exact: +0 equals -0, a NaN equals nothing. Copies are bit for bit.
+///
+/// The squared lengths in Mag, getLength and Normalize use the plain
+/// formulas: a component above about 1.34e154 in magnitude overflows the
+/// square to infinity, one below about 1.57e-162 underflows it to 0, and the
+/// results are what the formulas then give (see Normalize).
+///
+/// zoVector3d is the polymorphic named vector: the same fields plus a virtual
+/// destructor, with its own scaling and cross product returning zoVector3d.
+/// Nothing converts a CzoVectorT<double> into a zoVector3d.
 #ifndef ZO_VECTOR_H
 #define ZO_VECTOR_H
 
@@ -21,79 +22,87 @@
 
 #include "zo/common.h"
 
+/// A vector of three components of type T, exported for double only.
 template <class T>
 class CzoVectorT {
 public:
-    T x;  // first component
-    T y;  // second component
-    T z;  // third component
+    T x;  ///< first component
+    T y;  ///< second component
+    T z;  ///< third component
 
     // --- Construction and assignment ---
-    CzoVectorT() {}                                                                    // Leaves x, y, z unset.
-    CzoVectorT(const T& x_, const T& y_, const T& z_) : x(x_), y(y_), z(z_) {}         // Stored unchanged.
-    CzoVectorT(const CzoVectorT&) = default;                                           // Trivial bit-for-bit copy.
-    CzoVectorT& operator=(const CzoVectorT& v) {                                       // Copies x, y, z; returns *this.
+    CzoVectorT() {}                                                             ///< Leaves x, y, z unset.
+    CzoVectorT(const T& x_, const T& y_, const T& z_) : x(x_), y(y_), z(z_) {}  ///< Stored unchanged.
+    CzoVectorT(const CzoVectorT&) = default;                                    ///< Trivial bit-for-bit copy.
+    /// Copies x, y, z; returns *this.
+    CzoVectorT& operator=(const CzoVectorT& v) {
         x = v.x;
         y = v.y;
         z = v.z;
         return *this;
     }
-    CzoVectorT& operator=(CzoVectorT&& v) {                                            // Same as the copy; v unchanged.
-        return operator=(static_cast<const CzoVectorT&>(v));
-    }
+    /// Same as the copy; v unchanged.
+    CzoVectorT& operator=(CzoVectorT&& v) { return operator=(static_cast<const CzoVectorT&>(v)); }
 
     // --- Comparison ---
-    bool operator==(CzoVectorT v) const { return (x == v.x) & (y == v.y) & (z == v.z); }  // All three equal, exact.
-    bool operator!=(CzoVectorT v) const { return !operator==(v); }                        // !(*this == v): true with a NaN.
+    bool operator==(CzoVectorT v) const { return (x == v.x) & (y == v.y) & (z == v.z); }  ///< All three equal, exact.
+    bool operator!=(CzoVectorT v) const { return !operator==(v); }  ///< !(*this == v): true with a NaN.
 
     // --- New vectors ---
-    CzoVectorT operator*(T& s) const { return CzoVectorT(x * s, y * s, z * s); }  // (x*s, y*s, z*s); s only read.
-    CzoVectorT operator*(CzoVectorT& v) const {                                   // Cross product this x v; v only read.
+    CzoVectorT operator*(T& s) const { return CzoVectorT(x * s, y * s, z * s); }  ///< (x*s, y*s, z*s); s only read.
+    /// Cross product this x v; v only read.
+    CzoVectorT operator*(CzoVectorT& v) const {
         using zo::detail::mul;
         return CzoVectorT(mul(y, v.z) - mul(z, v.y),   // y*v.z - z*v.y, each product rounded
                           mul(z, v.x) - mul(x, v.z),   // z*v.x - x*v.z
                           mul(x, v.y) - mul(y, v.x));  // x*v.y - y*v.x
     }
-    CzoVectorT operator+(CzoVectorT v) const { return CzoVectorT(x + v.x, y + v.y, z + v.z); }  // Component sums.
-    CzoVectorT operator-(CzoVectorT v) const { return CzoVectorT(x - v.x, y - v.y, z - v.z); }  // this minus v.
-    CzoVectorT operator-() const { return CzoVectorT(-x, -y, -z); }  // Sign flip: +0 gives -0, NaN payload kept.
+    CzoVectorT operator+(CzoVectorT v) const { return CzoVectorT(x + v.x, y + v.y, z + v.z); }  ///< Component sums.
+    CzoVectorT operator-(CzoVectorT v) const { return CzoVectorT(x - v.x, y - v.y, z - v.z); }  ///< this minus v.
+    CzoVectorT operator-() const { return CzoVectorT(-x, -y, -z); }  ///< Sign flip: +0 gives -0, NaN payload kept.
 
     // --- In-place edits (return nothing) ---
-    void operator+=(CzoVectorT v) { Offset(v.x, v.y, v.z); }  // Same as Offset(v.x, v.y, v.z).
-    void Offset(CzoVectorT v) { Offset(v.x, v.y, v.z); }      // Same as Offset(v.x, v.y, v.z).
-    void Offset(T dx, T dy, T dz) {                           // x += dx, y += dy, z += dz.
+    void operator+=(CzoVectorT v) { Offset(v.x, v.y, v.z); }  ///< Same as Offset(v.x, v.y, v.z).
+    void Offset(CzoVectorT v) { Offset(v.x, v.y, v.z); }      ///< Same as Offset(v.x, v.y, v.z).
+    /// x += dx, y += dy, z += dz.
+    void Offset(T dx, T dy, T dz) {
         x += dx;
         y += dy;
         z += dz;
     }
-    void operator-=(CzoVectorT v) {  // x -= v.x, y -= v.y, z -= v.z.
+    /// x -= v.x, y -= v.y, z -= v.z.
+    void operator-=(CzoVectorT v) {
         x -= v.x;
         y -= v.y;
         z -= v.z;
     }
-    void set(T x_, T y_, T z_) {  // x = x_, y = y_, z = z_.
+    /// x = x_, y = y_, z = z_.
+    void set(T x_, T y_, T z_) {
         x = x_;
         y = y_;
         z = z_;
     }
 
     // --- Products and lengths (non-const, though they change nothing) ---
-    T Dot(CzoVectorT v) {  // (x*v.x + y*v.y) + z*v.z, each product rounded first.
+    /// (x*v.x + y*v.y) + z*v.z, each product rounded first.
+    T Dot(CzoVectorT v) {
         using zo::detail::mul;
         return (mul(x, v.x) + mul(y, v.y)) + mul(z, v.z);
     }
-    T Mag() {  // sqrt(x*x + y*y): the length in the x-y plane; z takes no part.
+    /// sqrt(x*x + y*y): the length in the x-y plane; z takes no part.
+    T Mag() {
         using zo::detail::mul;
         return std::sqrt(mul(x, x) + mul(y, y));
     }
-    T getLength() {  // sqrt((x*x + y*y) + z*z), correctly rounded square root.
+    /// sqrt((x*x + y*y) + z*z), correctly rounded square root.
+    T getLength() {
         using zo::detail::mul;
         return std::sqrt((mul(x, x) + mul(y, y)) + mul(z, z));
     }
-    // L = getLength(); L becomes 1 if L == 0 (a NaN L stays); then x /= L,
-    // y /= L, z /= L (three divisions, no reciprocal). A vector whose squared
-    // length underflows to 0 is left as it is; one whose squared length
-    // overflows to infinity becomes (+-0, +-0, +-0); a NaN makes all NaN.
+    /// L = getLength(); L becomes 1 if L == 0 (a NaN L stays); then x /= L,
+    /// y /= L, z /= L (three divisions, no reciprocal). A vector whose squared
+    /// length underflows to 0 is left as it is; one whose squared length
+    /// overflows to infinity becomes (+-0, +-0, +-0); a NaN makes all NaN.
     void Normalize() {
         T len = getLength();
         if (len == T(0)) len = T(1);
@@ -105,25 +114,28 @@ public:
 
 ZO_EXTERN_TEMPLATE(CzoVectorT<double>)
 
-// The named vector: a virtual destructor, its own constructors and copy
-// assignment, and scaling and cross product that return a zoVector3d. The
-// inherited sums and differences return CzoVectorT<double>.
+/// The named vector: a virtual destructor, its own constructors and copy
+/// assignment, and scaling and cross product that return a zoVector3d. The
+/// inherited sums and differences return CzoVectorT<double>.
 class ZO_API zoVector3d : public CzoVectorT<double> {
 public:
-    ZO_EMIT zoVector3d() {}                                                       // Leaves x, y, z unset.
-    ZO_EMIT zoVector3d(const double& x_, const double& y_, const double& z_)     // Stored unchanged.
-        : CzoVectorT<double>(x_, y_, z_) {}
-    ZO_EMIT zoVector3d(const zoVector3d& v) : CzoVectorT<double>(v) {}          // Copies x, y, z.
-    ZO_EMIT virtual ~zoVector3d() {}                                              // Does nothing.
-    ZO_EMIT zoVector3d& operator=(const zoVector3d& v) {                          // Copies x, y, z; returns *this.
+    ZO_EMIT zoVector3d() {}  ///< Leaves x, y, z unset.
+    /// Stored unchanged.
+    ZO_EMIT zoVector3d(const double& x_, const double& y_, const double& z_) : CzoVectorT<double>(x_, y_, z_) {}
+    ZO_EMIT zoVector3d(const zoVector3d& v) : CzoVectorT<double>(v) {}  ///< Copies x, y, z.
+    ZO_EMIT virtual ~zoVector3d() {}                                    ///< Does nothing.
+    /// Copies x, y, z; returns *this.
+    ZO_EMIT zoVector3d& operator=(const zoVector3d& v) {
         CzoVectorT<double>::operator=(v);
         return *this;
     }
-    ZO_EMIT zoVector3d operator*(double& s) {  // (x*s, y*s, z*s) as a zoVector3d; s only read.
+    /// (x*s, y*s, z*s) as a zoVector3d; s only read.
+    ZO_EMIT zoVector3d operator*(double& s) {
         const CzoVectorT<double> r = CzoVectorT<double>::operator*(s);
         return zoVector3d(r.x, r.y, r.z);
     }
-    ZO_EMIT zoVector3d operator*(zoVector3d& v) {  // Cross product this x v as a zoVector3d; v only read.
+    /// Cross product this x v as a zoVector3d; v only read.
+    ZO_EMIT zoVector3d operator*(zoVector3d& v) {
         const CzoVectorT<double> r = CzoVectorT<double>::operator*(v);
         return zoVector3d(r.x, r.y, r.z);
     }

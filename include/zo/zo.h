@@ -1,4 +1,5 @@
-// zo: geometric value types. Includes every family of the library.
+/// \file
+/// zo: geometric value types. Includes every family of the library.
 #ifndef ZO_ZO_H
 #define ZO_ZO_H
 
