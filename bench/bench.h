@@ -1,0 +1,110 @@
+// zo benchmarks: what every benchmark source shares.
+//
+// Each workload runs a kernel over arrays of N elements (large enough to
+// leave the L1 cache) built from inputs that data.cpp makes at run time, so
+// that the compiler can fold nothing. A kernel is a function of its own that
+// the optimiser may not look into from its callers (BENCH_KERNEL): the loop
+// inside it is what a caller's inner loop would be, with the library's
+// members inlined into it, and the benchmark body only calls it. The result
+// of every kernel is checked against the limit's (see verify below).
+//
+// Names are "<workload>/<family>/<implementation>": the implementation is
+// "zo", "limit" (a plain struct with the same fields, the virtual table
+// pointer included where the zo class has one, and the same rule written
+// inline, compiled without floating-point contraction), "bare" (the same
+// without the virtual table pointer) or a peer library.
+#ifndef ZO_BENCH_BENCH_H
+#define ZO_BENCH_BENCH_H
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#if defined(__clang__)
+#define BENCH_KERNEL __attribute__((noinline))
+#elif defined(__GNUC__)
+#define BENCH_KERNEL __attribute__((noipa))
+#else
+#define BENCH_KERNEL
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define BENCH_COLD __attribute__((noinline, cold))
+#else
+#define BENCH_COLD
+#endif
+
+namespace bench {
+
+// Elements per array.
+constexpr std::size_t N = 65536;
+// Bytes streamed through a queue per iteration.
+constexpr std::size_t kStreamBytes = std::size_t(64) << 20;
+// Bytes of the cyclic source the queue workloads read (a power of two).
+constexpr std::size_t kSourceBytes = 65536;
+
+// The raw inputs, made once at run time by data.cpp. Every implementation
+// builds its own arrays from these, outside the timed loop.
+struct Inputs {
+    // Rectangles as (left, top, right, bottom), left < right, top < bottom,
+    // for intersection, union and editing. The integer ones fit 32 bits;
+    // the double ones are the same values divided by 4 (exact, and so are
+    // their sums and differences, which keeps x-y-width-height peers exact).
+    std::vector<std::int64_t> rect_a, rect_b;
+    std::vector<double> rectd_a, rectd_b;
+    // The rectangle of the hit tests and N points, integer and double (the
+    // double ones divided by 4), with many points on its edges.
+    std::int64_t hit_rect[4];
+    double hitd_rect[4];
+    std::vector<std::int64_t> pts;  // x0, y0, x1, y1, ...
+    std::vector<double> ptsd;
+    // Edge offsets for OffsetRect and InflateRect.
+    std::int64_t dx, dy;
+    double ddx, ddy;
+    // MulDiv: edges for 32-bit and for 64-bit rectangles, some of which
+    // scale beyond the range (they give the most negative value), and the
+    // multiplier and divisor.
+    std::vector<std::int64_t> md32, md64;
+    std::int64_t mul, div;
+    // Vectors: 3 * N components each, a few of them zero vectors.
+    std::vector<double> va, vb;
+    // The queue's source bytes and the block length.
+    std::vector<char> bytes;
+    int block;
+};
+const Inputs& inputs();
+
+// --- Checking results --------------------------------------------------------
+// A kernel's result, flattened: integers and doubles in the kernel's order.
+struct Result {
+    std::vector<std::int64_t> i;
+    std::vector<double> d;
+};
+
+// How a benchmark's result must relate to the limit's. zo, the limit and
+// the bare struct must give it bit for bit ("exact"); a peer is reported
+// as it is ("peer"): exact, within some units in the last place, or
+// different, with the reason given in the note.
+enum class Expect { exact, peer };
+
+// The limit registers, for each "<workload>/<family>", how to compute the
+// reference result.
+void set_reference(const std::string& key, std::function<Result()> f);
+// Compares r with the reference of key, and puts the verdict in the
+// benchmark's label and a checksum in its counter "chk". A mismatch where
+// exactness is expected is also recorded: the program then exits with 1.
+void verify(benchmark::State& st, const std::string& key, Expect e, const Result& r, const char* note = "");
+// Whether any exact comparison failed.
+bool any_wrong();
+
+// Registers fn under "<workload>/<family>/<impl>" with items per second.
+void add(const std::string& workload, const std::string& family, const std::string& impl,
+         std::function<void(benchmark::State&)> fn);
+
+}  // namespace bench
+
+#endif  // ZO_BENCH_BENCH_H
