@@ -270,8 +270,9 @@ public:
     /// rights, max of the bottoms), taking A's edge only when strictly beyond
     /// B's (so B's on a tie or when A's is NaN; a NaN in B's is stored). Then
     /// it returns the overlap test of a and b as they stand afterwards: when
-    /// this is a or b, that is whether the other operand has left < right and
-    /// top < bottom.
+    /// this is a or b, the union stands in that operand's place, so the
+    /// result is true whenever the other operand has left < right and
+    /// top < bottom (and may be true for an inverted one too).
     bool UnionRect(CzoRectT* a, CzoRectT* b) {
         left = a->left < b->left ? a->left : b->left;
         top = a->top < b->top ? a->top : b->top;
