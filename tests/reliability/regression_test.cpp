@@ -1,4 +1,7 @@
 // Regression tests, each named after the fault it guards against.
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <zo/rect.h>
@@ -19,6 +22,25 @@ TEST(Regression, UnionRectWithThisAsAnOperandCanOverlapAnInvertedOtherOperand) {
     EXPECT_EQ(a.bottom, 20);
     CzoRectT<int> c(0, 0, 20, 20), d(30, 30, 25, 25);  // inverted, beyond c
     EXPECT_FALSE(c.UnionRect(&c, &d)) << "the union (0, 0, 25, 25) does not overlap (30, 30, 25, 25)";
+}
+
+// The comment then said that the result "is true whenever the other operand
+// has left < right and top < bottom". When this is B and one of B's edges is
+// NaN, that NaN is stored into the union (a NaN in B's edge is taken), so
+// the overlap test of A with the union fails although A is a proper
+// rectangle.
+TEST(Regression, UnionRectWithThisAsBKeepsANaNEdgeOfBAndAnswersFalse) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    CzoRectT<float> a(0, 0, 10, 10), b(nan, 0, 5, 5);
+    EXPECT_FALSE(b.UnionRect(&a, &b));
+    EXPECT_TRUE(std::isnan(b.left));
+    EXPECT_EQ(b.top, 0.0f);
+    EXPECT_EQ(b.right, 10.0f);
+    EXPECT_EQ(b.bottom, 10.0f);
+    // With this as A instead, A's NaN would give way to B's edge.
+    CzoRectT<float> c(nan, 0, 5, 5), d(0, 0, 10, 10);
+    EXPECT_TRUE(c.UnionRect(&c, &d));
+    EXPECT_EQ(c.left, 0.0f);
 }
 
 }  // namespace
