@@ -93,8 +93,13 @@ for check in "${checks[@]}"; do
     end=$(date +%s.%N)
     note=$(sed -n 's/^\([0-9]*%\) tests passed, \([0-9]*\) tests failed out of \([0-9]*\)$/\3 tests, \2 failed/p' "$log" | tail -n 1)
     if [ "$check" = reliability-fuzz ]; then
-        # "N: Done R runs in S second(s)", one line per fuzzer, in test order.
-        runs=$(sed -n 's/^[0-9]*: Done \([0-9]*\) runs in.*/\1/p' "$log" | paste -sd+ -)
+        # ctest -V prefixes a test's output with its number: pair
+        # "N: stat::number_of_executed_units: R" with "Test #N: fuzz.NAME".
+        runs=$(awk '
+            /Test +#[0-9]+: fuzz\./ { n = $0; sub(/.*Test +#/, "", n); sub(/:.*/, "", n)
+                                       t = $0; sub(/.*: fuzz\./, "", t); sub(/ .*/, "", t); name[n] = t }
+            /^[0-9]+: stat::number_of_executed_units:/ { n = $1; sub(/:/, "", n); runs[n] = $3 }
+            END { for (n in runs) printf "%s%s %s", (k++ ? ", " : ""), name[n], runs[n] }' "$log")
         note="${note:-no test run}; executions: ${runs:-none}"
     fi
     names+=("$check")
