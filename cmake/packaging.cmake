@@ -1,0 +1,110 @@
+# Debian packages, built with CPack from the install rules' two components:
+#   libzo1     the shared library (component Runtime), section libs;
+#   libzo-dev  headers, CMake package, pkg-config file and the libzo.so link
+#              (component Development), section libdevel, depending on
+#              libzo1 of the same version.
+# Configure with -DCMAKE_INSTALL_PREFIX=/usr (the `package` preset does), so
+# that the library lands in Debian's multiarch directory, then run `cpack`
+# in the build directory (or `cmake --workflow --preset package`). Runtime
+# dependencies come from dpkg-shlibdeps.
+if(NOT BUILD_SHARED_LIBS OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
+
+set(ZO_PACKAGE_MAINTAINER "zo maintainers <maintainers@zo-project.org>"
+  CACHE STRING "The Maintainer field of the Debian packages")
+set(ZO_PACKAGE_RELEASE 1 CACHE STRING "The Debian revision of the packages")
+set(zo_deb_version ${PROJECT_VERSION}-${ZO_PACKAGE_RELEASE})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zo)
+set(CPACK_PACKAGE_VENDOR "zo")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${ZO_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Runtime Development)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZO_PACKAGE_RELEASE})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZO_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A shlibs file (and the ldconfig trigger) for libzo1, so that packages built
+# against it depend on libzo1 (>= this version).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libzo${PROJECT_VERSION_MAJOR})
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+# Debian refreshes the linker cache through dpkg's ldconfig trigger, which
+# a library package must activate. (CPack's own postinst and postrm call
+# ldconfig as well; that is redundant, and lintian only warns about it.)
+file(WRITE ${PROJECT_BINARY_DIR}/debian/runtime/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/runtime/triggers)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
+  "geometric value types for C++ - shared library
+zo is a small C++ library of geometric value types for code that lays out
+and draws two-dimensional things: points and rectangles of integer and
+floating coordinates, three-component double vectors, a colour record of
+four floats and a growable byte queue.
+.
+This package contains the shared library.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libzo-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${CPACK_DEBIAN_RUNTIME_PACKAGE_NAME} (= ${zo_deb_version})")
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
+  "geometric value types for C++ - development files
+zo is a small C++ library of geometric value types for code that lays out
+and draws two-dimensional things: points and rectangles of integer and
+floating coordinates, three-component double vectors, a colour record of
+four floats and a growable byte queue.
+.
+This package contains the headers, the CMake package (find_package(zo),
+target zo::zo) and the pkg-config file.")
+
+# Each package carries its copyright file and changelog in
+# /usr/share/doc/<package>/. They belong to the packages only: a plain
+# `cmake --install` leaves them out (EXCLUDE_FROM_ALL); CPack installs each
+# component by name and so includes them.
+set(zo_deb_doc ${PROJECT_BINARY_DIR}/debian)
+file(MAKE_DIRECTORY ${zo_deb_doc})
+file(WRITE ${zo_deb_doc}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: zo
+
+Files: *
+Copyright: 2026 the zo developers
+License: see the zo source tree
+ The terms under which zo is distributed are those stated in its source
+ tree.
+")
+# The changelog of this packaging, compressed as Debian wants it (gzip -9n:
+# no name or time stamp in the header, so the package is reproducible).
+file(WRITE ${zo_deb_doc}/changelog.Debian
+"zo (${zo_deb_version}) unstable; urgency=medium
+
+  * zo ${PROJECT_VERSION}.
+
+ -- ${ZO_PACKAGE_MAINTAINER}  Tue, 22 Dec 2026 12:00:00 +0000
+")
+find_program(ZO_GZIP gzip)
+if(ZO_GZIP)
+  execute_process(COMMAND ${ZO_GZIP} -9nf ${zo_deb_doc}/changelog.Debian RESULT_VARIABLE zo_gzip_result)
+endif()
+foreach(component Runtime Development)
+  string(TOUPPER ${component} upper)
+  set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
+  install(FILES ${zo_deb_doc}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
+  if(EXISTS ${zo_deb_doc}/changelog.Debian.gz)
+    install(FILES ${zo_deb_doc}/changelog.Debian.gz
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
+  endif()
+endforeach()
+
+include(CPack)
