@@ -11,7 +11,7 @@
 //   - Every rectangle member against the reference model (rect_checks.h).
 //   - CzoQueue against its model, operation by operation (queue_model.h).
 //
-// RC_PARAMS="max_success=N" runs more cases than the default 100.
+// CTest runs each property on 500 cases (RC_PARAMS=max_success=500).
 #include <cstdint>
 #include <vector>
 
