@@ -97,6 +97,10 @@ void verify(benchmark::State& st, const std::string& key, Expect e, const Result
     const std::size_t total = x.i.size() + x.d.size();
     if (differ == 0) {
         std::snprintf(label, sizeof label, "exact");
+    } else if (total == 1 && x.i.size() == 1) {
+        std::snprintf(label, sizeof label, "%s%" PRId64 " where the limit has %" PRId64 "%s%s",
+                      e == Expect::exact ? "WRONG: " : "", r.i[0], x.i[0], *note ? ": " : "", note);
+        g_wrong = g_wrong || e == Expect::exact;
     } else if (e == Expect::exact) {
         std::snprintf(label, sizeof label, "WRONG: %zu of %zu values differ from the limit", differ, total);
         g_wrong = true;
