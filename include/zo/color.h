@@ -19,7 +19,7 @@ public:
 
     ZO_EMIT zoColor4f() : r(0.0f), g(0.0f), b(0.0f), a(0.0f) {}                                ///< All four +0.0.
     ZO_EMIT zoColor4f(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}  ///< Stored unchanged.
-    zoColor4f(const zoColor4f&) = default;  ///< Trivial bit-for-bit copy.
+    zoColor4f(const zoColor4f&) = default;  ///< The implicit copy: the four components, bit for bit.
     ZO_EMIT ~zoColor4f() {}                 ///< Non-virtual; does nothing.
     /// Copies the four; returns *this.
     ZO_EMIT zoColor4f& operator=(const zoColor4f& c) {
