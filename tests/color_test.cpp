@@ -1,3 +1,253 @@
+// zoColor4f: a record of four floats, stored and copied bit for bit, with a
+// default of four +0.0. Compile-time checks of its shape and members, then
+// its behaviour.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
 #include "support.h"
+
+namespace {
+
+template <class T>
+T opaque(T v) {
+    volatile T t = v;
+    return t;
+}
+
+template <class...>
+struct voider {
+    typedef void type;
+};
+
+template <class C, class = void>
+struct has_move_assign : std::false_type {};
+template <class C>
+struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&C::operator=))>::type>
+    : std::true_type {};
+
+template <class A, class B, class = void>
+struct has_equality : std::false_type {};
+template <class A, class B>
+struct has_equality<A, B, typename voider<decltype(std::declval<A>() == std::declval<B>())>::type>
+    : std::true_type {};
+
+template <class A, class B, class = void>
+struct has_sum : std::false_type {};
+template <class A, class B>
+struct has_sum<A, B, typename voider<decltype(std::declval<A>() + std::declval<B>())>::type> : std::true_type {};
+
+// ---------------------------------------------------------------------------
+// Compile-time checks.
+
+typedef zoColor4f C;
+
+// Members.
+static_assert(std::is_same<decltype(&C::operator=), C& (C::*)(const C&)>::value,
+              "the only assignment: C& operator=(const C&)");
+static_assert(!has_move_assign<C>::value, "no move assignment of its own");
+static_assert(std::is_same<decltype(std::declval<C&>() = std::declval<C>()), C&>::value,
+              "assigning a temporary uses the copy assignment");
+static_assert(std::is_same<decltype(&C::set), void (C::*)(float, float, float, float)>::value,
+              "void set(float, float, float, float)");
+static_assert(std::is_constructible<C, float, float, float, float>::value, "");
+static_assert(!std::is_constructible<C, float, float, float>::value, "");
+static_assert(!std::is_constructible<C, float>::value, "");
+static_assert(std::is_default_constructible<C>::value, "");
+static_assert(!std::is_trivially_default_constructible<C>::value, "the default constructor zeroes");
+static_assert(!has_equality<const C&, const C&>::value, "no comparison");
+static_assert(!has_sum<const C&, const C&>::value, "no arithmetic");
+
+// Object model: plain, with a non-virtual destructor of its own and an
+// implicit (trivial) copy constructor.
+static_assert(!std::is_polymorphic<C>::value, "");
+static_assert(!std::has_virtual_destructor<C>::value, "");
+static_assert(std::is_destructible<C>::value, "");
+static_assert(!std::is_trivially_destructible<C>::value, "the destructor is the library's own");
+static_assert(std::is_copy_constructible<C>::value, "");
+static_assert(std::is_copy_assignable<C>::value, "");
+static_assert(!std::is_trivially_copy_assignable<C>::value, "the copy assignment is the library's own");
+
+// Layout: r, g, b, a and nothing else.
+static_assert(sizeof(C) == 16, "");
+static_assert(sizeof(C) == 4 * sizeof(float), "");
+static_assert(std::is_standard_layout<C>::value, "");
+static_assert(offsetof(C, r) == 0, "");
+static_assert(offsetof(C, g) == 4, "");
+static_assert(offsetof(C, b) == 8, "");
+static_assert(offsetof(C, a) == 12, "");
+static_assert(std::is_same<decltype(C::r), float>::value && std::is_same<decltype(C::g), float>::value &&
+                  std::is_same<decltype(C::b), float>::value && std::is_same<decltype(C::a), float>::value,
+              "");
+
+// ---------------------------------------------------------------------------
+// Behaviour.
+
+typedef zt::special<float> S;
+
+void expect_bits(const zoColor4f& c, float r, float g, float b, float a) {
+    EXPECT_EQ(zt::bits(c.r), zt::bits(r));
+    EXPECT_EQ(zt::bits(c.g), zt::bits(g));
+    EXPECT_EQ(zt::bits(c.b), zt::bits(b));
+    EXPECT_EQ(zt::bits(c.a), zt::bits(a));
+}
+
+TEST(Colour, DefaultIsFourPositiveZeros) {
+    const zoColor4f c;
+    EXPECT_EQ(zt::bits(c.r), 0u);
+    EXPECT_EQ(zt::bits(c.g), 0u);
+    EXPECT_EQ(zt::bits(c.b), 0u);
+    EXPECT_EQ(zt::bits(c.a), 0u);
+}
+
+TEST(Colour, DefaultConstructionOverwritesWhateverWasInTheStorage) {
+    // Storage full of set bits (a negative NaN in every component): the
+    // default constructor must store +0.0 itself, not leave what was there.
+    alignas(zoColor4f) unsigned char storage[sizeof(zoColor4f)];
+    std::memset(storage, 0xff, sizeof storage);
+    zoColor4f* c = new (storage) zoColor4f;
+    EXPECT_EQ(zt::bits(c->r), 0u);
+    EXPECT_EQ(zt::bits(c->g), 0u);
+    EXPECT_EQ(zt::bits(c->b), 0u);
+    EXPECT_EQ(zt::bits(c->a), 0u);
+    c->~zoColor4f();
+
+    // The same with storage holding -0.0 in every component.
+    const float nz = S::neg_zero();
+    for (std::size_t i = 0; i < 4; ++i) std::memcpy(storage + i * sizeof(float), &nz, sizeof nz);
+    zoColor4f* d = new (storage) zoColor4f();
+    expect_bits(*d, 0.0f, 0.0f, 0.0f, 0.0f);
+    d->~zoColor4f();
+
+    // And on the heap, one and many.
+    zoColor4f* h = new zoColor4f;
+    expect_bits(*h, 0.0f, 0.0f, 0.0f, 0.0f);
+    delete h;
+    zoColor4f* arr = new zoColor4f[4];
+    for (int i = 0; i < 4; ++i) expect_bits(arr[i], 0.0f, 0.0f, 0.0f, 0.0f);
+    delete[] arr;
+}
+
+TEST(Colour, ConstructorStoresTheComponentsInOrder) {
+    const zoColor4f c(0.25f, 0.5f, 0.75f, 1.0f);
+    EXPECT_EQ(c.r, 0.25f);
+    EXPECT_EQ(c.g, 0.5f);
+    EXPECT_EQ(c.b, 0.75f);
+    EXPECT_EQ(c.a, 1.0f);
+}
+
+TEST(Colour, SetReplacesAllFourUnclamped) {
+    zoColor4f c(0.25f, 0.5f, 0.75f, 1.0f);
+    c.set(2.0f, -1.0f, 0.0f, 0.5f);
+    expect_bits(c, 2.0f, -1.0f, 0.0f, 0.5f);
+    c.set(0.1f, 0.2f, 0.3f, 0.4f);
+    EXPECT_EQ(c.r, 0.1f);
+    EXPECT_EQ(c.g, 0.2f);
+    EXPECT_EQ(c.b, 0.3f);
+    EXPECT_EQ(c.a, 0.4f);
+}
+
+TEST(Colour, AnyFloatIsStoredUnchanged) {
+    const float nan = opaque(S::nan_payload());
+    const float negnan = opaque(-S::nan_payload());
+    static const struct {
+        float r, g, b, a;
+    } cases[] = {
+        {-0.0f, 0.0f, -0.0f, 0.0f},
+        {S::inf(), -S::inf(), S::max(), S::lowest()},
+        {S::denorm_min(), -S::denorm_min(), 255.0f, -1e30f},
+        {1.0000001f, 0.99999994f, 65535.0f, -0.5f},
+    };
+    for (const auto& k : cases) {
+        const zoColor4f made(opaque(k.r), opaque(k.g), opaque(k.b), opaque(k.a));
+        expect_bits(made, k.r, k.g, k.b, k.a);
+        zoColor4f set;
+        set.set(opaque(k.r), opaque(k.g), opaque(k.b), opaque(k.a));
+        expect_bits(set, k.r, k.g, k.b, k.a);
+    }
+    const zoColor4f n(nan, negnan, nan, negnan);
+    expect_bits(n, nan, negnan, nan, negnan);
+    zoColor4f m;
+    m.set(negnan, nan, negnan, nan);
+    expect_bits(m, negnan, nan, negnan, nan);
+}
+
+TEST(Colour, SetAndConstructorGiveTheSameColour) {
+    const float nan = opaque(S::nan_payload());
+    const zoColor4f made(0.125f, -0.0f, nan, 3.0f);
+    zoColor4f set(9.0f, 9.0f, 9.0f, 9.0f);
+    set.set(0.125f, -0.0f, nan, 3.0f);
+    EXPECT_EQ(0, std::memcmp(&made, &set, sizeof made));
+}
+
+TEST(Colour, CopyConstructionCopiesTheBits) {
+    const float nan = opaque(S::nan_payload());
+    const zoColor4f src(opaque(-0.0f), nan, opaque(-S::inf()), opaque(S::denorm_min()));
+    const zoColor4f copy(src);
+    expect_bits(copy, -0.0f, nan, -S::inf(), S::denorm_min());
+    const zoColor4f copy2 = src;
+    expect_bits(copy2, -0.0f, nan, -S::inf(), S::denorm_min());
+}
+
+TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
+    const float nan = opaque(S::nan_payload());
+    const zoColor4f src(nan, nan, -nan, opaque(-0.0f));
+    zoColor4f dst(1.0f, 2.0f, 3.0f, 4.0f);
+    zoColor4f& r = (dst = src);
+    EXPECT_EQ(&r, &dst);
+    expect_bits(dst, nan, nan, -nan, -0.0f);
+    expect_bits(src, nan, nan, -nan, -0.0f);
+
+    // From a temporary: the copy assignment again.
+    zoColor4f& r2 = (dst = zoColor4f(0.5f, -0.0f, 2.0f, -3.0f));
+    EXPECT_EQ(&r2, &dst);
+    expect_bits(dst, 0.5f, -0.0f, 2.0f, -3.0f);
+    zoColor4f tmp(5.0f, 6.0f, 7.0f, 8.0f);
+    dst = std::move(tmp);
+    expect_bits(dst, 5.0f, 6.0f, 7.0f, 8.0f);
+    expect_bits(tmp, 5.0f, 6.0f, 7.0f, 8.0f);
+
+    // Chained, as the reference result allows.
+    zoColor4f a, b;
+    a = b = src;
+    expect_bits(a, nan, nan, -nan, -0.0f);
+    expect_bits(b, nan, nan, -nan, -0.0f);
+}
+
+zoColor4f& same_object(zoColor4f& c) { return c; }
+
+TEST(Colour, SelfAssignmentLeavesTheColourUnchanged) {
+    const float nan = opaque(S::nan_payload());
+    zoColor4f c(nan, -0.0f, 0.75f, -nan);
+    zoColor4f& r = (c = same_object(c));
+    EXPECT_EQ(&r, &c);
+    expect_bits(c, nan, -0.0f, 0.75f, -nan);
+}
+
+TEST(Colour, FieldsCanBeWrittenDirectly) {
+    zoColor4f c;
+    c.r = 1.0f;
+    c.a = -2.0f;
+    expect_bits(c, 1.0f, 0.0f, 0.0f, -2.0f);
+    c.g = 3.0f;
+    c.b = 4.0f;
+    const zoColor4f copy(c);
+    expect_bits(copy, 1.0f, 3.0f, 4.0f, -2.0f);
+}
+
+TEST(Colour, ComponentsAreLaidOutInOrder) {
+    const zoColor4f c(1.0f, 2.0f, 3.0f, 4.0f);
+    float raw[4];
+    std::memcpy(raw, &c, sizeof raw);
+    EXPECT_EQ(raw[0], 1.0f);
+    EXPECT_EQ(raw[1], 2.0f);
+    EXPECT_EQ(raw[2], 3.0f);
+    EXPECT_EQ(raw[3], 4.0f);
+}
+
+}  // namespace

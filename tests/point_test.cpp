@@ -1,3 +1,937 @@
+// Points: CzoPointT<long/float/double> and the named CzoPoint, CzoPointf,
+// CzoPointd. Compile-time checks of the signatures callers rely on, then the
+// behaviour of every member, with the extremes that matter: wrap-around of
+// long at its own width, sign-flip negation, +-0 and NaN payloads through
+// copies, rounding of float sums.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "support.h"
+
+namespace {
+
+// A value loaded through a volatile, so that the compiler cannot fold the
+// arithmetic under test into a constant.
+template <class T>
+T opaque(T v) {
+    volatile T t = v;
+    return t;
+}
+
+template <class...>
+struct voider {
+    typedef void type;
+};
+
+// Whether C declares a move assignment C& operator=(C&&) of its own.
+template <class C, class = void>
+struct has_move_assign : std::false_type {};
+template <class C>
+struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&C::operator=))>::type>
+    : std::true_type {};
+
+// The size of a class that adds a virtual destructor and nothing else to
+// Base: the dispatch pointer, then Base aligned, the whole rounded up to
+// the class's alignment.
+constexpr std::size_t round_up(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
+template <class Base, class Named>
+constexpr std::size_t named_size() {
+    return round_up(round_up(sizeof(void*), alignof(Base)) + sizeof(Base), alignof(Named));
+}
+
+// ---------------------------------------------------------------------------
+// Compile-time checks: the template.
+
+template <class T>
+struct PointTemplateSignatures {
+    typedef CzoPointT<T> P;
+
+    // Exact member types; overloads are selected by their expected type, which
+    // does not compile if the signature differs.
+    static_assert(std::is_same<decltype(static_cast<P& (P::*)(const P&)>(&P::operator=)), P& (P::*)(const P&)>::value,
+                  "copy assignment: P& operator=(const P&)");
+    static_assert(std::is_same<decltype(static_cast<P& (P::*)(P&&)>(&P::operator=)), P& (P::*)(P&&)>::value,
+                  "move assignment: P& operator=(P&&)");
+    static_assert(std::is_same<decltype(&P::operator==), bool (P::*)(P) const>::value, "bool operator==(P) const");
+    static_assert(std::is_same<decltype(&P::operator!=), bool (P::*)(P) const>::value, "bool operator!=(P) const");
+    static_assert(std::is_same<decltype(&P::operator+), P (P::*)(P) const>::value, "P operator+(P) const");
+    static_assert(std::is_same<decltype(static_cast<P (P::*)(P) const>(&P::operator-)), P (P::*)(P) const>::value,
+                  "P operator-(P) const");
+    static_assert(std::is_same<decltype(static_cast<P (P::*)() const>(&P::operator-)), P (P::*)() const>::value,
+                  "P operator-() const");
+    static_assert(std::is_same<decltype(&P::operator+=), void (P::*)(P)>::value, "void operator+=(P)");
+    static_assert(std::is_same<decltype(&P::operator-=), void (P::*)(P)>::value, "void operator-=(P)");
+    static_assert(std::is_same<decltype(static_cast<void (P::*)(P)>(&P::Offset)), void (P::*)(P)>::value,
+                  "void Offset(P)");
+    static_assert(std::is_same<decltype(static_cast<void (P::*)(T, T)>(&P::Offset)), void (P::*)(T, T)>::value,
+                  "void Offset(T, T)");
+    static_assert(std::is_same<decltype(&P::SetPoint), void (P::*)(T, T)>::value, "void SetPoint(T, T)");
+
+    // Results as a caller sees them.
+    static_assert(std::is_same<decltype(std::declval<P&>() = std::declval<const P&>()), P&>::value, "");
+    static_assert(std::is_same<decltype(std::declval<P&>() = std::declval<P>()), P&>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const P&>() + std::declval<P>()), P>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const P&>() - std::declval<P>()), P>::value, "");
+    static_assert(std::is_same<decltype(-std::declval<const P&>()), P>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const P&>() == std::declval<P>()), bool>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const P&>() != std::declval<P>()), bool>::value, "");
+    static_assert(std::is_same<decltype(std::declval<P&>() += std::declval<P>()), void>::value, "");
+    static_assert(std::is_same<decltype(std::declval<P&>() -= std::declval<P>()), void>::value, "");
+
+    // Object model: plain, no virtual member, no destructor of its own.
+    static_assert(!std::is_polymorphic<P>::value, "");
+    static_assert(!std::has_virtual_destructor<P>::value, "");
+    static_assert(std::is_trivially_destructible<P>::value, "");
+    static_assert(std::is_standard_layout<P>::value, "");
+    // The copy constructor is implicit in effect: trivial.
+    static_assert(std::is_trivially_copy_constructible<P>::value, "");
+    static_assert(std::is_trivially_move_constructible<P>::value, "");
+    // The assignments and the default constructor are the library's own
+    // (exported) members, not compiler-generated trivial ones.
+    static_assert(has_move_assign<P>::value, "");
+    static_assert(!std::is_trivially_copy_assignable<P>::value, "");
+    static_assert(!std::is_trivially_move_assignable<P>::value, "");
+    static_assert(std::is_default_constructible<P>::value, "");
+    static_assert(!std::is_trivially_default_constructible<P>::value, "");
+
+    // Construction: from two coordinates, a copy, or nothing.
+    static_assert(std::is_constructible<P, const T&, const T&>::value, "");
+    static_assert(!std::is_constructible<P, T>::value, "");
+    static_assert(!std::is_convertible<T, P>::value, "");
+
+    // Layout: x then y, nothing else.
+    static_assert(sizeof(P) == 2 * sizeof(T), "");
+    static_assert(offsetof(P, x) == 0, "");
+    static_assert(offsetof(P, y) == sizeof(T), "");
+    static_assert(std::is_same<decltype(std::declval<P&>().x), T>::value, "");
+    static_assert(std::is_same<decltype(P::x), T>::value && std::is_same<decltype(P::y), T>::value, "");
+};
+static_assert(sizeof(PointTemplateSignatures<long>) > 0, "");
+static_assert(sizeof(PointTemplateSignatures<float>) > 0, "");
+static_assert(sizeof(PointTemplateSignatures<double>) > 0, "");
+
+// No conversion between the instantiations.
+static_assert(!std::is_constructible<CzoPointT<float>, CzoPointT<double>>::value, "");
+static_assert(!std::is_constructible<CzoPointT<double>, CzoPointT<float>>::value, "");
+static_assert(!std::is_constructible<CzoPointT<double>, CzoPointT<long>>::value, "");
+static_assert(!std::is_assignable<CzoPointT<long>&, CzoPointT<double>>::value, "");
+
+// ---------------------------------------------------------------------------
+// Compile-time checks: the named points.
+
+template <class N, class T>
+struct NamedPointSignatures {
+    typedef CzoPointT<T> P;
+
+    static_assert(std::is_base_of<P, N>::value, "");
+    static_assert(std::is_convertible<N*, P*>::value, "public base");
+    static_assert(std::is_polymorphic<N>::value, "");
+    static_assert(std::has_virtual_destructor<N>::value, "");
+    static_assert(!std::is_abstract<N>::value, "");
+
+    // Its own copy assignment, and no other assignment: no move assignment,
+    // and the template's assignments are hidden.
+    static_assert(std::is_same<decltype(&N::operator=), N& (N::*)(const N&)>::value, "N& operator=(const N&)");
+    static_assert(!has_move_assign<N>::value, "");
+    static_assert(std::is_same<decltype(std::declval<N&>() = std::declval<const N&>()), N&>::value, "");
+    static_assert(std::is_same<decltype(std::declval<N&>() = std::declval<N>()), N&>::value,
+                  "assignment from a temporary uses the copy assignment");
+
+    // Copy construction: the library's own, not trivial.
+    static_assert(std::is_copy_constructible<N>::value, "");
+    static_assert(!std::is_trivially_copy_constructible<N>::value, "");
+    static_assert(std::is_constructible<N, const T&, const T&>::value, "");
+    static_assert(std::is_default_constructible<N>::value, "");
+
+    // Nothing converts a template point into a named one.
+    static_assert(!std::is_constructible<N, P>::value, "");
+    static_assert(!std::is_constructible<N, const P&>::value, "");
+    static_assert(!std::is_constructible<N, P&>::value, "");
+    static_assert(!std::is_convertible<P, N>::value, "");
+    static_assert(!std::is_convertible<const P&, N>::value, "");
+    static_assert(!std::is_assignable<N&, P>::value, "");
+    static_assert(!std::is_assignable<N&, const P&>::value, "");
+    // A named point does pass its template part where a point is taken.
+    static_assert(std::is_convertible<N, P>::value, "");
+    static_assert(std::is_assignable<P&, const N&>::value, "");
+
+    // Inherited members are the template's, and those that make a new point
+    // return the template type also on a named point.
+    static_assert(std::is_same<decltype(&N::operator+), P (P::*)(P) const>::value, "");
+    static_assert(std::is_same<decltype(&N::operator==), bool (P::*)(P) const>::value, "");
+    static_assert(std::is_same<decltype(&N::operator!=), bool (P::*)(P) const>::value, "");
+    static_assert(std::is_same<decltype(&N::operator+=), void (P::*)(P)>::value, "");
+    static_assert(std::is_same<decltype(&N::operator-=), void (P::*)(P)>::value, "");
+    static_assert(std::is_same<decltype(&N::SetPoint), void (P::*)(T, T)>::value, "");
+    static_assert(std::is_same<decltype(std::declval<N&>() + std::declval<N&>()), P>::value, "");
+    static_assert(std::is_same<decltype(std::declval<N&>() - std::declval<N&>()), P>::value, "");
+    static_assert(std::is_same<decltype(-std::declval<N&>()), P>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const N&>() + std::declval<const N&>()), P>::value, "");
+    static_assert(std::is_same<decltype(std::declval<N&>() == std::declval<P&>()), bool>::value, "");
+
+    // Size: the two coordinates and the dispatch pointer, nothing more.
+    static_assert(sizeof(N) == named_size<P, N>(), "");
+};
+static_assert(sizeof(NamedPointSignatures<CzoPoint, long>) > 0, "");
+static_assert(sizeof(NamedPointSignatures<CzoPointf, float>) > 0, "");
+static_assert(sizeof(NamedPointSignatures<CzoPointd, double>) > 0, "");
+
+static_assert(std::is_same<decltype(&CzoPoint::test), void (CzoPoint::*)()>::value, "void test()");
+static_assert(sizeof(CzoPointT<long>) == 2 * sizeof(long), "");
+static_assert(sizeof(CzoPointf) == sizeof(CzoPointT<float>) + sizeof(void*), "");
+static_assert(sizeof(CzoPoint) == sizeof(CzoPointT<long>) + sizeof(void*), "");
+static_assert(alignof(CzoPointT<double>) > sizeof(void*) || sizeof(CzoPointd) == sizeof(CzoPointT<double>) + sizeof(void*),
+              "");
+
+// No conversion between the named classes.
+static_assert(!std::is_constructible<CzoPoint, CzoPointf>::value, "");
+static_assert(!std::is_constructible<CzoPointf, CzoPointd>::value, "");
+static_assert(!std::is_constructible<CzoPointd, CzoPointf>::value, "");
+static_assert(!std::is_constructible<CzoPointd, CzoPoint>::value, "");
+static_assert(!std::is_assignable<CzoPointd&, CzoPointf>::value, "");
+static_assert(!std::is_assignable<CzoPointf&, CzoPointd>::value, "");
+static_assert(!std::is_assignable<CzoPoint&, CzoPointd>::value, "");
+static_assert(!std::is_convertible<CzoPointf, CzoPointd>::value, "");
+
+// ---------------------------------------------------------------------------
+// Behaviour common to the three instantiations.
+
+template <class T>
+class PointTemplateTest : public ::testing::Test {};
+typedef ::testing::Types<long, float, double> CoordinateTypes;
+TYPED_TEST_SUITE(PointTemplateTest, CoordinateTypes, );
+
+TYPED_TEST(PointTemplateTest, ConstructorStoresBothCoordinates) {
+    typedef CzoPointT<TypeParam> P;
+    const TypeParam x = 3, y = -4;
+    P p(x, y);
+    EXPECT_EQ(p.x, TypeParam(3));
+    EXPECT_EQ(p.y, TypeParam(-4));
+}
+
+TYPED_TEST(PointTemplateTest, DefaultConstructedPointReadsBackWhatIsAssigned) {
+    typedef CzoPointT<TypeParam> P;
+    P p;
+    p.x = 7;
+    p.y = -8;
+    EXPECT_EQ(p.x, TypeParam(7));
+    EXPECT_EQ(p.y, TypeParam(-8));
+    P q;
+    q.SetPoint(1, 2);
+    EXPECT_EQ(q, P(1, 2));
+}
+
+TYPED_TEST(PointTemplateTest, CopyConstructorCopiesBothCoordinates) {
+    typedef CzoPointT<TypeParam> P;
+    const P a(5, -6);
+    const P b(a);
+    EXPECT_EQ(b.x, TypeParam(5));
+    EXPECT_EQ(b.y, TypeParam(-6));
+}
+
+TYPED_TEST(PointTemplateTest, CopyAssignmentCopiesAndReturnsTheTarget) {
+    typedef CzoPointT<TypeParam> P;
+    P a(1, 2);
+    const P b(5, 6);
+    P& r = (a = b);
+    EXPECT_EQ(&r, &a);
+    EXPECT_EQ(a.x, TypeParam(5));
+    EXPECT_EQ(a.y, TypeParam(6));
+    EXPECT_EQ(b.x, TypeParam(5));
+    EXPECT_EQ(b.y, TypeParam(6));
+}
+
+TYPED_TEST(PointTemplateTest, MoveAssignmentCopiesAndLeavesTheSourceUnchanged) {
+    typedef CzoPointT<TypeParam> P;
+    P a(1, 2);
+    P b(5, 6);
+    P& r = (a = std::move(b));
+    EXPECT_EQ(&r, &a);
+    EXPECT_EQ(a, P(5, 6));
+    EXPECT_EQ(b.x, TypeParam(5));
+    EXPECT_EQ(b.y, TypeParam(6));
+    P& r2 = (a = P(-1, -2));
+    EXPECT_EQ(&r2, &a);
+    EXPECT_EQ(a, P(-1, -2));
+}
+
+template <class P>
+P& same_object(P& p) {
+    return p;
+}
+
+TYPED_TEST(PointTemplateTest, SelfAssignmentLeavesThePointUnchanged) {
+    typedef CzoPointT<TypeParam> P;
+    P a(3, 4);
+    P& r = (a = same_object(a));
+    EXPECT_EQ(&r, &a);
+    EXPECT_EQ(a, P(3, 4));
+    P& r2 = (a = std::move(same_object(a)));
+    EXPECT_EQ(&r2, &a);
+    EXPECT_EQ(a, P(3, 4));
+}
+
+TYPED_TEST(PointTemplateTest, EqualityComparesBothCoordinates) {
+    typedef CzoPointT<TypeParam> P;
+    static const struct {
+        int ax, ay, bx, by;
+        bool equal;
+    } cases[] = {
+        {1, 2, 1, 2, true}, {0, 0, 0, 0, true},   {1, 2, 1, 3, false}, {1, 2, 0, 2, false},
+        {1, 2, 2, 1, false}, {-1, 2, 1, 2, false}, {5, 7, 6, 8, false},
+    };
+    for (const auto& c : cases) {
+        const P a(TypeParam(c.ax), TypeParam(c.ay));
+        const P b(TypeParam(c.bx), TypeParam(c.by));
+        EXPECT_EQ(a == b, c.equal) << c.ax << "," << c.ay << " vs " << c.bx << "," << c.by;
+        EXPECT_EQ(b == a, c.equal);
+        EXPECT_EQ(a != b, !c.equal);
+        EXPECT_EQ(b != a, !c.equal);
+    }
+}
+
+TYPED_TEST(PointTemplateTest, SumAndDifferenceAreComponentWiseAndLeaveTheOperands) {
+    typedef CzoPointT<TypeParam> P;
+    const P a(5, 7);
+    const P b(2, 3);
+    EXPECT_EQ(a + b, P(7, 10));
+    EXPECT_EQ(b + a, P(7, 10));
+    EXPECT_EQ(a - b, P(3, 4));  // this minus the operand, never the reverse
+    EXPECT_EQ(b - a, P(-3, -4));
+    const P d = a - b;
+    EXPECT_EQ(d.x, TypeParam(3));
+    EXPECT_EQ(d.y, TypeParam(4));
+    EXPECT_EQ(a, P(5, 7));
+    EXPECT_EQ(b, P(2, 3));
+}
+
+TYPED_TEST(PointTemplateTest, NegationNegatesEachCoordinate) {
+    typedef CzoPointT<TypeParam> P;
+    const P a(5, -7);
+    const P n = -a;
+    EXPECT_EQ(n.x, TypeParam(-5));
+    EXPECT_EQ(n.y, TypeParam(7));
+    EXPECT_EQ(a, P(5, -7));
+    EXPECT_EQ(-n, a);
+}
+
+TYPED_TEST(PointTemplateTest, OffsetSynonymsAgree) {
+    typedef CzoPointT<TypeParam> P;
+    P by_amounts(1, 2);
+    P by_point(1, 2);
+    P by_operator(1, 2);
+    by_amounts.Offset(3, 4);
+    by_point.Offset(P(3, 4));
+    by_operator += P(3, 4);
+    EXPECT_EQ(by_amounts, P(4, 6));
+    EXPECT_EQ(by_point, P(4, 6));
+    EXPECT_EQ(by_operator, P(4, 6));
+    // Negative amounts move the other way; there is no subtracting Offset.
+    by_amounts.Offset(-10, -20);
+    by_point.Offset(P(-10, -20));
+    by_operator += P(-10, -20);
+    EXPECT_EQ(by_amounts, P(-6, -14));
+    EXPECT_EQ(by_point, P(-6, -14));
+    EXPECT_EQ(by_operator, P(-6, -14));
+}
+
+TYPED_TEST(PointTemplateTest, SubtractAssignSubtractsTheOperand) {
+    typedef CzoPointT<TypeParam> P;
+    P p(5, 7);
+    p -= P(2, 3);
+    EXPECT_EQ(p, P(3, 4));
+    p -= P(-1, 10);
+    EXPECT_EQ(p, P(4, -6));
+}
+
+TYPED_TEST(PointTemplateTest, AddingOrSubtractingThePointItself) {
+    typedef CzoPointT<TypeParam> P;
+    P p(3, -4);
+    p += p;
+    EXPECT_EQ(p, P(6, -8));
+    p.Offset(p);
+    EXPECT_EQ(p, P(12, -16));
+    p -= same_object(p);  // the point itself as operand
+    EXPECT_EQ(p, P(0, 0));
+    P q(9, 8);
+    EXPECT_EQ(q + q, P(18, 16));
+    EXPECT_EQ(q - q, P(0, 0));
+}
+
+TYPED_TEST(PointTemplateTest, SetPointReplacesBothCoordinates) {
+    typedef CzoPointT<TypeParam> P;
+    P p(1, 2);
+    p.SetPoint(-3, 9);
+    EXPECT_EQ(p.x, TypeParam(-3));
+    EXPECT_EQ(p.y, TypeParam(9));
+}
+
+TYPED_TEST(PointTemplateTest, EachCoordinateDependsOnlyOnItsOwnInputs) {
+    typedef CzoPointT<TypeParam> P;
+    const P a(100, 1);
+    const P b(-1, 50);
+    EXPECT_EQ((a + b).x, TypeParam(99));
+    EXPECT_EQ((a + b).y, TypeParam(51));
+    EXPECT_EQ((a - b).x, TypeParam(101));
+    EXPECT_EQ((a - b).y, TypeParam(-49));
+}
+
+// ---------------------------------------------------------------------------
+// long: two's complement at the width of long, wrapping around.
+
+typedef std::numeric_limits<long> LongLimits;
+
+TEST(PointLong, LargestPlusOneIsSmallest) {
+    const long max = opaque(LongLimits::max());
+    const long one = opaque(1L);
+    const long min = LongLimits::min();
+
+    const CzoPointT<long> sum = CzoPointT<long>(max, max) + CzoPointT<long>(one, one);
+    EXPECT_EQ(sum.x, min);
+    EXPECT_EQ(sum.y, min);
+
+    CzoPointT<long> p(max, 0);
+    p.Offset(one, one);
+    EXPECT_EQ(p.x, min);
+    EXPECT_EQ(p.y, 1L);
+
+    CzoPointT<long> q(0, max);
+    q.Offset(CzoPointT<long>(one, one));
+    EXPECT_EQ(q.x, 1L);
+    EXPECT_EQ(q.y, min);
+
+    CzoPointT<long> r(max, max);
+    r += CzoPointT<long>(one, one);
+    EXPECT_EQ(r.x, min);
+    EXPECT_EQ(r.y, min);
+}
+
+TEST(PointLong, SmallestMinusOneIsLargest) {
+    const long min = opaque(LongLimits::min());
+    const long one = opaque(1L);
+    const long max = LongLimits::max();
+
+    const CzoPointT<long> d = CzoPointT<long>(min, 0) - CzoPointT<long>(one, one);
+    EXPECT_EQ(d.x, max);
+    EXPECT_EQ(d.y, -1L);
+
+    CzoPointT<long> p(0, min);
+    p -= CzoPointT<long>(one, one);
+    EXPECT_EQ(p.x, -1L);
+    EXPECT_EQ(p.y, max);
+
+    CzoPointT<long> q(min, min);
+    q.Offset(-one, -one);
+    EXPECT_EQ(q, CzoPointT<long>(max, max));
+}
+
+TEST(PointLong, SumsAndDifferencesWrapAtTheFullWidth) {
+    const long max = opaque(LongLimits::max());
+    const long min = opaque(LongLimits::min());
+
+    EXPECT_EQ(CzoPointT<long>(max, min) + CzoPointT<long>(max, min), CzoPointT<long>(-2, 0));
+    EXPECT_EQ(CzoPointT<long>(min, max) - CzoPointT<long>(max, min), CzoPointT<long>(1, -1));
+    EXPECT_EQ(CzoPointT<long>(max, min) + CzoPointT<long>(min, max), CzoPointT<long>(-1, -1));
+
+    CzoPointT<long> p(max, min);
+    p += p;
+    EXPECT_EQ(p, CzoPointT<long>(-2, 0));
+    CzoPointT<long> q(min, max);
+    q -= CzoPointT<long>(max, min);
+    EXPECT_EQ(q, CzoPointT<long>(1, -1));
+}
+
+TEST(PointLong, NegationIsTwosComplement) {
+    const long max = opaque(LongLimits::max());
+    const long min = opaque(LongLimits::min());
+
+    const CzoPointT<long> a = -CzoPointT<long>(min, max);
+    EXPECT_EQ(a.x, LongLimits::min());  // the smallest value negates to itself
+    EXPECT_EQ(a.y, LongLimits::min() + 1);
+
+    const CzoPointT<long> b = -CzoPointT<long>(opaque(0L), opaque(-1L));
+    EXPECT_EQ(b.x, 0L);
+    EXPECT_EQ(b.y, 1L);
+}
+
+TEST(PointLong, ComparisonIsIntegerEquality) {
+    const long max = opaque(LongLimits::max());
+    const long min = opaque(LongLimits::min());
+    EXPECT_TRUE(CzoPointT<long>(max, min) == CzoPointT<long>(max, min));
+    EXPECT_FALSE(CzoPointT<long>(max, min) == CzoPointT<long>(min, max));
+    EXPECT_TRUE(CzoPointT<long>(max, 0) != CzoPointT<long>(max - 1, 0));
+    EXPECT_FALSE(CzoPointT<long>(min, 0) != CzoPointT<long>(min, 0));
+}
+
+// ---------------------------------------------------------------------------
+// float and double: IEEE arithmetic, rounded to the coordinate type.
+
+template <class T>
+class PointFloatingTest : public ::testing::Test {};
+typedef ::testing::Types<float, double> FloatingTypes;
+TYPED_TEST_SUITE(PointFloatingTest, FloatingTypes, );
+
+template <class T>
+bool same_bits(T a, T b) {
+    return zt::bits(a) == zt::bits(b);
+}
+
+TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
+    typedef TypeParam T;
+    typedef CzoPointT<T> P;
+    // 2^digits + 1 is halfway between two representable values and rounds
+    // to even, 2^digits (2^24 for float, 2^53 for double).
+    const T big = opaque(T(1) * static_cast<T>(1ULL << std::numeric_limits<T>::digits));
+    const T one = opaque(T(1));
+
+    const P s = P(big, one) + P(one, big);
+    EXPECT_EQ(s.x, big);
+    EXPECT_EQ(s.y, big);
+
+    P a(big, big);
+    a.Offset(one, one);
+    EXPECT_EQ(a, P(big, big));
+    P b(big, big);
+    b.Offset(P(one, one));
+    EXPECT_EQ(b, P(big, big));
+    P c(big, big);
+    c += P(one, one);
+    EXPECT_EQ(c, P(big, big));
+    P d(big, big);
+    d -= P(-one, -one);
+    EXPECT_EQ(d, P(big, big));
+    EXPECT_EQ(P(big, big) - P(-one, -one), P(big, big));
+    // 2^digits + 2 is representable.
+    EXPECT_EQ((P(big, big) + P(one + one, one + one)).x, big + T(2));
+}
+
+TEST(PointFloat, TwoToTheTwentyFourPlusOneIsTwoToTheTwentyFour) {
+    const float p24 = opaque(16777216.0f);
+    const float one = opaque(1.0f);
+    const CzoPointT<float> s = CzoPointT<float>(p24, one) + CzoPointT<float>(one, p24);
+    EXPECT_EQ(zt::bits(s.x), zt::bits(16777216.0f));
+    EXPECT_EQ(zt::bits(s.y), zt::bits(16777216.0f));
+    CzoPointT<float> p(p24, p24);
+    p.Offset(one, one);
+    EXPECT_EQ(p.x, 16777216.0f);
+    // Each sum is rounded once to float: 2^24 + 1 + 1 computed in a wider
+    // type would give 2^24 + 2.
+    p.Offset(one, one);
+    EXPECT_EQ(p.x, 16777216.0f);
+    EXPECT_EQ(p.y, 16777216.0f);
+}
+
+TEST(PointDouble, SumsAreRoundedOnceToDouble) {
+    // 1 + (2^-53 + 2^-105) is just above the midpoint of 1 and 1 + 2^-52, so
+    // it rounds up to 1 + 2^-52. Rounded first to a wider type (64-bit
+    // significand) it would land exactly on the midpoint and then round to
+    // even, 1.
+    const double one = opaque(1.0);
+    const double b = opaque(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
+    const double up = 1.0000000000000002;  // 1 + 2^-52
+    EXPECT_EQ((CzoPointT<double>(one, b) + CzoPointT<double>(b, one)).x, up);
+    EXPECT_EQ((CzoPointT<double>(one, b) + CzoPointT<double>(b, one)).y, up);
+    EXPECT_EQ((CzoPointT<double>(one, one) - CzoPointT<double>(-b, -b)).y, up);
+    CzoPointT<double> p(one, one);
+    p.Offset(b, b);
+    EXPECT_EQ(p, CzoPointT<double>(up, up));
+    CzoPointT<double> q(one, one);
+    q += CzoPointT<double>(b, b);
+    EXPECT_EQ(q, CzoPointT<double>(up, up));
+    CzoPointT<double> r(one, one);
+    r -= CzoPointT<double>(-b, -b);
+    EXPECT_EQ(r, CzoPointT<double>(up, up));
+}
+
+TYPED_TEST(PointFloatingTest, NegationFlipsTheSign) {
+    typedef TypeParam T;
+    typedef CzoPointT<T> P;
+    typedef zt::special<T> S;
+    // Not a subtraction from zero: -(+0) is -0, and a NaN keeps its payload.
+    const P z = -P(opaque(S::pos_zero()), opaque(S::neg_zero()));
+    EXPECT_TRUE(same_bits(z.x, S::neg_zero()));
+    EXPECT_TRUE(same_bits(z.y, S::pos_zero()));
+
+    const T nan = opaque(S::nan_payload());
+    const P n = -P(nan, -nan);
+    EXPECT_EQ(zt::bits(n.x), zt::bits(nan) ^ zt::bits(S::neg_zero()));  // only the sign bit changes
+    EXPECT_EQ(zt::bits(n.y), zt::bits(nan));
+
+    const P i = -P(opaque(S::inf()), opaque(-S::inf()));
+    EXPECT_EQ(i.x, -S::inf());
+    EXPECT_EQ(i.y, S::inf());
+
+    const P m = -P(opaque(S::max()), opaque(S::denorm_min()));
+    EXPECT_EQ(m.x, S::lowest());
+    EXPECT_EQ(m.y, -S::denorm_min());
+}
+
+TYPED_TEST(PointFloatingTest, PlusZeroEqualsMinusZero) {
+    typedef TypeParam T;
+    typedef CzoPointT<T> P;
+    typedef zt::special<T> S;
+    const P a(opaque(S::pos_zero()), T(1));
+    const P b(opaque(S::neg_zero()), T(1));
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(b == a);
+    EXPECT_FALSE(a != b);
+    EXPECT_TRUE(P(T(2), S::neg_zero()) == P(T(2), S::pos_zero()));
+}
+
+TYPED_TEST(PointFloatingTest, APointWithANaNEqualsNothing) {
+    typedef TypeParam T;
+    typedef CzoPointT<T> P;
+    typedef zt::special<T> S;
+    const T nan = opaque(S::nan_payload());
+    const P px(nan, T(1));
+    const P py(T(1), nan);
+    EXPECT_FALSE(px == px);
+    EXPECT_TRUE(px != px);
+    EXPECT_FALSE(py == py);
+    EXPECT_TRUE(py != py);
+    EXPECT_FALSE(px == P(T(1), T(1)));
+    EXPECT_TRUE(P(T(1), T(1)) != py);
+    // A copy of a NaN point still compares unequal; every other copy equal.
+    const P copy = px;
+    EXPECT_FALSE(copy == px);
+    const P finite(T(3), S::inf());
+    P assigned(T(0), T(0));
+    assigned = finite;
+    EXPECT_TRUE(assigned == finite);
+}
+
+TYPED_TEST(PointFloatingTest, CopiesKeepSignedZerosAndNaNPayloads) {
+    typedef TypeParam T;
+    typedef CzoPointT<T> P;
+    typedef zt::special<T> S;
+    const T nan = opaque(S::nan_payload());
+    const T nz = opaque(S::neg_zero());
+    const P src(nz, nan);
+
+    const P copied(src);
+    EXPECT_TRUE(same_bits(copied.x, nz));
+    EXPECT_TRUE(same_bits(copied.y, nan));
+
+    P assigned(T(1), T(1));
+    assigned = src;
+    EXPECT_TRUE(same_bits(assigned.x, nz));
+    EXPECT_TRUE(same_bits(assigned.y, nan));
+
+    P moved(T(1), T(1));
+    P tmp(nan, nz);
+    moved = std::move(tmp);
+    EXPECT_TRUE(same_bits(moved.x, nan));
+    EXPECT_TRUE(same_bits(moved.y, nz));
+    EXPECT_TRUE(same_bits(tmp.x, nan));
+    EXPECT_TRUE(same_bits(tmp.y, nz));
+
+    P set(T(1), T(1));
+    set.SetPoint(nan, nz);
+    EXPECT_TRUE(same_bits(set.x, nan));
+    EXPECT_TRUE(same_bits(set.y, nz));
+
+    const P constructed(nz, nan);
+    EXPECT_TRUE(same_bits(constructed.x, nz));
+    EXPECT_TRUE(same_bits(constructed.y, nan));
+}
+
+TYPED_TEST(PointFloatingTest, SubtractingThePointItself) {
+    typedef TypeParam T;
+    typedef CzoPointT<T> P;
+    typedef zt::special<T> S;
+    P finite(T(2.5), T(-7));
+    finite -= same_object(finite);  // the point itself as operand
+    EXPECT_TRUE(same_bits(finite.x, S::pos_zero()));
+    EXPECT_TRUE(same_bits(finite.y, S::pos_zero()));
+
+    P p(opaque(S::inf()), T(3));
+    p -= same_object(p);  // the point itself as operand
+    EXPECT_NE(p.x, p.x);  // inf - inf is NaN
+    EXPECT_EQ(p.y, T(0));
+
+    P q(T(1), opaque(S::nan_payload()));
+    q -= same_object(q);  // the point itself as operand
+    EXPECT_EQ(q.x, T(0));
+    EXPECT_NE(q.y, q.y);
+
+    P r(opaque(S::inf()), opaque(-S::inf()));
+    r += r;
+    EXPECT_EQ(r.x, S::inf());
+    EXPECT_EQ(r.y, -S::inf());
+}
+
+TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
+    typedef TypeParam T;
+    typedef CzoPointT<T> P;
+    typedef zt::special<T> S;
+    const T inf = opaque(S::inf());
+    const T tiny = opaque(S::denorm_min());
+
+    const P s = P(inf, tiny) + P(-inf, tiny);
+    EXPECT_NE(s.x, s.x);
+    EXPECT_EQ(s.y, tiny + tiny);
+    EXPECT_GT(s.y, T(0));  // subnormals are kept, not flushed
+
+    const P d = P(tiny, S::max()) - P(tiny, S::lowest());
+    EXPECT_TRUE(same_bits(d.x, S::pos_zero()));
+    EXPECT_EQ(d.y, inf);  // overflow rounds to infinity
+
+    P o(tiny, T(0));
+    o.Offset(-tiny, -tiny);
+    EXPECT_TRUE(same_bits(o.x, S::pos_zero()));
+    EXPECT_EQ(o.y, -tiny);
+}
+
+// ---------------------------------------------------------------------------
+// The named points.
+
+template <class N>
+class NamedPointTest : public ::testing::Test {};
+typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedTypes;
+TYPED_TEST_SUITE(NamedPointTest, NamedTypes, );
+
+TYPED_TEST(NamedPointTest, ConstructorsStoreTheCoordinates) {
+    typedef TypeParam N;
+    typedef decltype(N::x) T;
+    const T x = 3, y = -4;
+    const N p(x, y);
+    EXPECT_EQ(p.x, T(3));
+    EXPECT_EQ(p.y, T(-4));
+    const N c(p);
+    EXPECT_EQ(c.x, T(3));
+    EXPECT_EQ(c.y, T(-4));
+    N d;
+    d.x = 11;
+    d.y = 12;
+    EXPECT_EQ(d.x, T(11));
+    EXPECT_EQ(d.y, T(12));
+    EXPECT_TRUE(typeid(c) == typeid(N));
+    EXPECT_TRUE(typeid(d) == typeid(N));
+}
+
+TYPED_TEST(NamedPointTest, AssignmentCopiesReturnsTheTargetAndKeepsTheClass) {
+    typedef TypeParam N;
+    N a(1, 2);
+    const N b(5, 6);
+    N& r = (a = b);
+    EXPECT_EQ(&r, &a);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_TRUE(typeid(a) == typeid(N));
+    N& r2 = (a = same_object(a));
+    EXPECT_EQ(&r2, &a);
+    EXPECT_EQ(a, b);
+    N& r3 = (a = N(7, 8));  // from a temporary: the copy assignment
+    EXPECT_EQ(&r3, &a);
+    EXPECT_EQ(a.x, 7);
+    EXPECT_EQ(a.y, 8);
+}
+
+TYPED_TEST(NamedPointTest, InheritedMembersWork) {
+    typedef TypeParam N;
+    typedef decltype(N::x) T;
+    typedef CzoPointT<T> P;
+    N a(5, 7);
+    const N b(2, 3);
+    const P sum = a + b;
+    const P diff = a - b;
+    const P neg = -a;
+    EXPECT_EQ(sum, P(7, 10));
+    EXPECT_EQ(diff, P(3, 4));
+    EXPECT_EQ(neg, P(-5, -7));
+    EXPECT_TRUE(a == P(5, 7));
+    EXPECT_TRUE(P(5, 7) == a);
+    EXPECT_TRUE(a != b);
+    EXPECT_FALSE(a == b);
+
+    a.Offset(1, 1);
+    EXPECT_EQ(a, P(6, 8));
+    a.Offset(b);
+    EXPECT_EQ(a, P(8, 11));
+    a += b;
+    EXPECT_EQ(a, P(10, 14));
+    a -= b;
+    EXPECT_EQ(a, P(8, 11));
+    a.SetPoint(-1, -2);
+    EXPECT_EQ(a, P(-1, -2));
+    a += a;
+    EXPECT_EQ(a, P(-2, -4));
+    EXPECT_TRUE(typeid(a) == typeid(N));
+    EXPECT_EQ(b, P(2, 3));
+}
+
+TEST(NamedPoint, CzoPointTestSetsXToTenAndKeepsY) {
+    CzoPoint p(3, 4);
+    p.test();
+    EXPECT_EQ(p.x, 10L);
+    EXPECT_EQ(p.y, 4L);
+    CzoPoint q(LongLimits::min(), LongLimits::max());
+    q.test();
+    EXPECT_EQ(q.x, 10L);
+    EXPECT_EQ(q.y, LongLimits::max());
+    q.test();
+    EXPECT_EQ(q, CzoPointT<long>(10, LongLimits::max()));
+}
+
+TEST(NamedPoint, CzoPointComparesEqualToATemplatePoint) {
+    const CzoPoint p(opaque(-3L), opaque(LongLimits::max()));
+    const CzoPointT<long> t(-3, LongLimits::max());
+    EXPECT_TRUE(p == t);
+    EXPECT_TRUE(t == p);
+    EXPECT_FALSE(p != t);
+    EXPECT_TRUE(p != CzoPointT<long>(-3, 0));
+}
+
+TEST(NamedPoint, CzoPointWrapsAround) {
+    const CzoPoint a(opaque(LongLimits::max()), opaque(LongLimits::min()));
+    const CzoPoint one(1, 1);
+    const CzoPointT<long> s = a + one;
+    EXPECT_EQ(s.x, LongLimits::min());
+    EXPECT_EQ(s.y, LongLimits::min() + 1);
+    const CzoPointT<long> n = -a;
+    EXPECT_EQ(n.x, LongLimits::min() + 1);
+    EXPECT_EQ(n.y, LongLimits::min());
+    CzoPoint b(a);
+    b -= one;
+    EXPECT_EQ(b.x, LongLimits::max() - 1);
+    EXPECT_EQ(b.y, LongLimits::max());
+}
+
+TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
+    const float p24 = opaque(16777216.0f);
+    const CzoPointf a(p24, opaque(0.1f));
+    const CzoPointf b(opaque(1.0f), opaque(0.2f));
+    const CzoPointT<float> s = a + b;
+    EXPECT_EQ(s.x, 16777216.0f);
+    EXPECT_EQ(s.y, 0.1f + 0.2f);
+    EXPECT_EQ(zt::bits(s.y), zt::bits(0.3f));  // single-precision sum of 0.1f and 0.2f
+    EXPECT_NE(static_cast<double>(s.y), 0.1 + 0.2);
+}
+
+TEST(NamedPoint, CzoPointdCopiesKeepSignedZerosAndNaNPayloads) {
+    typedef zt::special<double> S;
+    const double nan = opaque(S::nan_payload());
+    const double nz = opaque(S::neg_zero());
+    const CzoPointd src(nz, nan);
+    CzoPointd dst(1.0, 2.0);
+    dst = src;
+    EXPECT_EQ(zt::bits(dst.x), zt::bits(nz));
+    EXPECT_EQ(zt::bits(dst.y), zt::bits(nan));
+    const CzoPointd copy(src);
+    EXPECT_EQ(zt::bits(copy.x), zt::bits(nz));
+    EXPECT_EQ(zt::bits(copy.y), zt::bits(nan));
+    CzoPointd rev(nan, nz);
+    dst = rev;
+    EXPECT_EQ(zt::bits(dst.x), zt::bits(nan));
+    EXPECT_EQ(zt::bits(dst.y), zt::bits(nz));
+    // Negation of a named point: a sign flip.
+    const CzoPointT<double> n = -src;
+    EXPECT_EQ(zt::bits(n.x), zt::bits(0.0));
+    EXPECT_EQ(zt::bits(n.y), zt::bits(nan) ^ zt::bits(nz));
+}
+
+TEST(NamedPoint, CzoPointfCopiesKeepSignedZerosAndNaNPayloads) {
+    typedef zt::special<float> S;
+    const float nan = opaque(S::nan_payload());
+    const float nz = opaque(S::neg_zero());
+    const CzoPointf src(nan, nz);
+    CzoPointf dst(1.0f, 2.0f);
+    dst = src;
+    EXPECT_EQ(zt::bits(dst.x), zt::bits(nan));
+    EXPECT_EQ(zt::bits(dst.y), zt::bits(nz));
+    const CzoPointf copy(src);
+    EXPECT_EQ(zt::bits(copy.x), zt::bits(nan));
+    EXPECT_EQ(zt::bits(copy.y), zt::bits(nz));
+}
+
+TYPED_TEST(NamedPointTest, FieldsAreXThenY) {
+    typedef TypeParam N;
+    typedef decltype(N::x) T;
+    N p(1, 2);
+    const char* px = reinterpret_cast<const char*>(&p.x);
+    const char* py = reinterpret_cast<const char*>(&p.y);
+    EXPECT_EQ(py - px, static_cast<std::ptrdiff_t>(sizeof(T)));
+    const CzoPointT<T>& base = p;
+    EXPECT_EQ(reinterpret_cast<const char*>(&base), px);
+}
+
+// Deleting: a named point on the heap, single and as an array.
+
+template <class N>
+struct Tracked : N {
+    std::vector<int>* log;
+    int id;
+    Tracked() : log(nullptr), id(0) {}
+    ~Tracked() {
+        if (log) log->push_back(id);
+    }
+};
+
+TYPED_TEST(NamedPointTest, HeapObjectIsDeletedThroughItsOwnClass) {
+    typedef TypeParam N;
+    N* p = new N(3, 4);
+    EXPECT_EQ(p->x, 3);
+    EXPECT_EQ(p->y, 4);
+    N* q = new N(*p);
+    *q = *p;
+    EXPECT_TRUE(typeid(*q) == typeid(N));
+    delete p;
+    delete q;
+}
+
+TYPED_TEST(NamedPointTest, DestructorIsVirtual) {
+    typedef TypeParam N;
+    std::vector<int> log;
+    Tracked<N>* t = new Tracked<N>;
+    t->log = &log;
+    t->id = 42;
+    N* base = t;
+    EXPECT_TRUE(typeid(*base) == typeid(Tracked<N>));
+    delete base;  // runs the derived destructor through the virtual one
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], 42);
+}
+
+TYPED_TEST(NamedPointTest, ArrayIsDeletedThroughItsElementClass) {
+    typedef TypeParam N;
+    typedef decltype(N::x) T;
+    const std::size_t n = 5;
+    N* a = new N[n];
+    for (std::size_t i = 0; i < n; ++i) a[i].SetPoint(T(i), T(2 * i));
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(a[i].x, T(i));
+        EXPECT_EQ(a[i].y, T(2 * i));
+        EXPECT_TRUE(typeid(a[i]) == typeid(N));
+    }
+    delete[] a;
+
+    // Elements are destroyed from the last to the first.
+    std::vector<int> log;
+    Tracked<N>* t = new Tracked<N>[3];
+    for (int i = 0; i < 3; ++i) {
+        t[i].log = &log;
+        t[i].id = i;
+    }
+    delete[] t;
+    EXPECT_EQ(log, (std::vector<int>{2, 1, 0}));
+}
+
+TEST(NamedPoint, CzoPointdArrayHoldsItsValuesUntilDeleted) {
+    CzoPointd* a = new CzoPointd[3];
+    a[0] = CzoPointd(-0.0, 1.5);
+    a[1] = a[0];
+    a[2].SetPoint(zt::special<double>::nan_payload(), 2.0);
+    EXPECT_EQ(zt::bits(a[1].x), zt::bits(-0.0));
+    EXPECT_EQ(a[1].y, 1.5);
+    EXPECT_EQ(zt::bits(a[2].x), zt::bits(zt::special<double>::nan_payload()));
+    delete[] a;
+}
+
+}  // namespace

@@ -1,3 +1,868 @@
+// Vectors: CzoVectorT<double> and the named zoVector3d. Compile-time checks
+// of the signatures callers rely on, then the behaviour of every member:
+// exact products, sums and lengths, the plain formulas' overflow and
+// underflow, Normalize's division and zero rule, and no fused multiply-add
+// whatever flags this file is compiled with.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "support.h"
+
+namespace {
+
+// A value loaded through a volatile, so that the compiler cannot fold the
+// arithmetic under test into a constant (a folded product is never fused).
+double opaque(double v) {
+    volatile double t = v;
+    return t;
+}
+
+template <class...>
+struct voider {
+    typedef void type;
+};
+
+template <class C, class = void>
+struct has_move_assign : std::false_type {};
+template <class C>
+struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&C::operator=))>::type>
+    : std::true_type {};
+
+// Whether a * b compiles.
+template <class A, class B, class = void>
+struct can_multiply : std::false_type {};
+template <class A, class B>
+struct can_multiply<A, B, typename voider<decltype(std::declval<A>() * std::declval<B>())>::type>
+    : std::true_type {};
+
+constexpr std::size_t round_up(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
+
+typedef CzoVectorT<double> V;
+typedef zoVector3d N;
+typedef zt::special<double> S;
+
+// ---------------------------------------------------------------------------
+// Compile-time checks: the template.
+
+static_assert(std::is_same<decltype(static_cast<V& (V::*)(const V&)>(&V::operator=)), V& (V::*)(const V&)>::value,
+              "copy assignment: V& operator=(const V&)");
+static_assert(std::is_same<decltype(static_cast<V& (V::*)(V&&)>(&V::operator=)), V& (V::*)(V&&)>::value,
+              "move assignment: V& operator=(V&&)");
+static_assert(std::is_same<decltype(&V::operator==), bool (V::*)(V) const>::value, "bool operator==(V) const");
+static_assert(std::is_same<decltype(&V::operator!=), bool (V::*)(V) const>::value, "bool operator!=(V) const");
+static_assert(std::is_same<decltype(static_cast<V (V::*)(double&) const>(&V::operator*)), V (V::*)(double&) const>::value,
+              "scaling: V operator*(double&) const");
+static_assert(std::is_same<decltype(static_cast<V (V::*)(V&) const>(&V::operator*)), V (V::*)(V&) const>::value,
+              "cross product: V operator*(V&) const");
+static_assert(std::is_same<decltype(&V::operator+), V (V::*)(V) const>::value, "V operator+(V) const");
+static_assert(std::is_same<decltype(static_cast<V (V::*)(V) const>(&V::operator-)), V (V::*)(V) const>::value,
+              "V operator-(V) const");
+static_assert(std::is_same<decltype(static_cast<V (V::*)() const>(&V::operator-)), V (V::*)() const>::value,
+              "V operator-() const");
+static_assert(std::is_same<decltype(&V::operator+=), void (V::*)(V)>::value, "void operator+=(V)");
+static_assert(std::is_same<decltype(&V::operator-=), void (V::*)(V)>::value, "void operator-=(V)");
+static_assert(std::is_same<decltype(static_cast<void (V::*)(V)>(&V::Offset)), void (V::*)(V)>::value, "void Offset(V)");
+static_assert(std::is_same<decltype(static_cast<void (V::*)(double, double, double)>(&V::Offset)),
+                           void (V::*)(double, double, double)>::value,
+              "void Offset(double, double, double)");
+static_assert(std::is_same<decltype(&V::set), void (V::*)(double, double, double)>::value, "void set(double x3)");
+// Dot, Mag and getLength are non-const, though they change nothing.
+static_assert(std::is_same<decltype(&V::Dot), double (V::*)(V)>::value, "double Dot(V)");
+static_assert(std::is_same<decltype(&V::Mag), double (V::*)()>::value, "double Mag()");
+static_assert(std::is_same<decltype(&V::getLength), double (V::*)()>::value, "double getLength()");
+static_assert(std::is_same<decltype(&V::Normalize), void (V::*)()>::value, "void Normalize()");
+
+// Results and operands as a caller sees them.
+static_assert(std::is_same<decltype(std::declval<V&>() = std::declval<const V&>()), V&>::value, "");
+static_assert(std::is_same<decltype(std::declval<V&>() = std::declval<V>()), V&>::value, "");
+static_assert(std::is_same<decltype(std::declval<const V&>() * std::declval<double&>()), V>::value, "");
+static_assert(std::is_same<decltype(std::declval<const V&>() * std::declval<V&>()), V>::value, "");
+static_assert(std::is_same<decltype(std::declval<V&>() += std::declval<V>()), void>::value, "");
+// The products take their operand by modifiable reference: a literal or a
+// temporary does not bind.
+static_assert(!can_multiply<V&, double>::value, "no scaling by a temporary");
+static_assert(!can_multiply<V&, const double&>::value, "no scaling by a const double");
+static_assert(!can_multiply<V&, V>::value, "no cross product with a temporary");
+static_assert(!can_multiply<V&, const V&>::value, "no cross product with a const vector");
+
+// Object model.
+static_assert(!std::is_polymorphic<V>::value, "");
+static_assert(!std::has_virtual_destructor<V>::value, "");
+static_assert(std::is_trivially_destructible<V>::value, "");
+static_assert(std::is_standard_layout<V>::value, "");
+static_assert(std::is_trivially_copy_constructible<V>::value, "");
+static_assert(std::is_trivially_move_constructible<V>::value, "");
+static_assert(has_move_assign<V>::value, "");
+static_assert(!std::is_trivially_copy_assignable<V>::value, "the assignments are the library's own");
+static_assert(!std::is_trivially_default_constructible<V>::value, "the default constructor is the library's own");
+static_assert(std::is_constructible<V, const double&, const double&, const double&>::value, "");
+static_assert(!std::is_constructible<V, double>::value, "");
+static_assert(!std::is_constructible<V, double, double>::value, "");
+
+// Layout: x, y, z and nothing else.
+static_assert(sizeof(V) == 3 * sizeof(double), "");
+static_assert(offsetof(V, x) == 0, "");
+static_assert(offsetof(V, y) == sizeof(double), "");
+static_assert(offsetof(V, z) == 2 * sizeof(double), "");
+static_assert(std::is_same<decltype(V::x), double>::value && std::is_same<decltype(V::y), double>::value &&
+                  std::is_same<decltype(V::z), double>::value,
+              "");
+
+// ---------------------------------------------------------------------------
+// Compile-time checks: zoVector3d.
+
+static_assert(std::is_base_of<V, N>::value, "");
+static_assert(std::is_convertible<N*, V*>::value, "public base");
+static_assert(std::is_polymorphic<N>::value, "");
+static_assert(std::has_virtual_destructor<N>::value, "");
+static_assert(!std::is_abstract<N>::value, "");
+static_assert(std::is_same<decltype(&N::operator=), N& (N::*)(const N&)>::value, "N& operator=(const N&), no other");
+static_assert(!has_move_assign<N>::value, "");
+static_assert(std::is_same<decltype(std::declval<N&>() = std::declval<N>()), N&>::value, "");
+static_assert(!std::is_trivially_copy_constructible<N>::value, "");
+static_assert(std::is_constructible<N, const double&, const double&, const double&>::value, "");
+static_assert(std::is_default_constructible<N>::value, "");
+
+// Its own products: non-const, returning zoVector3d, operand by modifiable
+// reference; they hide the template's pair.
+static_assert(std::is_same<decltype(static_cast<N (N::*)(double&)>(&N::operator*)), N (N::*)(double&)>::value,
+              "zoVector3d operator*(double&)");
+static_assert(std::is_same<decltype(static_cast<N (N::*)(N&)>(&N::operator*)), N (N::*)(N&)>::value,
+              "zoVector3d operator*(zoVector3d&)");
+static_assert(std::is_same<decltype(std::declval<N&>() * std::declval<double&>()), N>::value, "");
+static_assert(std::is_same<decltype(std::declval<N&>() * std::declval<N&>()), N>::value, "");
+static_assert(!can_multiply<const N&, double&>::value, "the named products are non-const");
+static_assert(!can_multiply<const N&, N&>::value, "the named products are non-const");
+static_assert(!can_multiply<N&, double>::value, "");
+static_assert(!can_multiply<N&, N>::value, "");
+
+// Inherited members keep the template's types.
+static_assert(std::is_same<decltype(&N::operator+), V (V::*)(V) const>::value, "");
+static_assert(std::is_same<decltype(&N::Dot), double (V::*)(V)>::value, "");
+static_assert(std::is_same<decltype(&N::Mag), double (V::*)()>::value, "");
+static_assert(std::is_same<decltype(&N::getLength), double (V::*)()>::value, "");
+static_assert(std::is_same<decltype(&N::Normalize), void (V::*)()>::value, "");
+static_assert(std::is_same<decltype(std::declval<N&>() + std::declval<N&>()), V>::value, "");
+static_assert(std::is_same<decltype(std::declval<N&>() - std::declval<N&>()), V>::value, "");
+static_assert(std::is_same<decltype(-std::declval<N&>()), V>::value, "");
+
+// Nothing converts a template vector into a zoVector3d.
+static_assert(!std::is_constructible<N, V>::value, "");
+static_assert(!std::is_constructible<N, const V&>::value, "");
+static_assert(!std::is_constructible<N, V&>::value, "");
+static_assert(!std::is_convertible<V, N>::value, "");
+static_assert(!std::is_assignable<N&, V>::value, "");
+static_assert(!std::is_assignable<N&, const V&>::value, "");
+static_assert(std::is_convertible<N, V>::value, "a zoVector3d passes its template part by value");
+
+// Size: the three components and the dispatch pointer.
+static_assert(sizeof(N) == round_up(round_up(sizeof(void*), alignof(V)) + sizeof(V), alignof(N)), "");
+static_assert(alignof(V) > sizeof(void*) || sizeof(N) == sizeof(V) + sizeof(void*), "");
+
+// ---------------------------------------------------------------------------
+// Helpers.
+
+void expect_bits(const V& v, double x, double y, double z) {
+    EXPECT_EQ(zt::bits(v.x), zt::bits(x)) << v.x << " vs " << x;
+    EXPECT_EQ(zt::bits(v.y), zt::bits(y)) << v.y << " vs " << y;
+    EXPECT_EQ(zt::bits(v.z), zt::bits(z)) << v.z << " vs " << z;
+}
+
+V vec(double x, double y, double z) { return V(opaque(x), opaque(y), opaque(z)); }
+
+template <class T>
+T& same_object(T& v) {
+    return v;
+}
+
+// ---------------------------------------------------------------------------
+// Construction, assignment, comparison.
+
+TEST(VectorTemplate, ConstructorAndSetStoreTheComponentsInOrder) {
+    const V v(1.5, -2.0, 3.25);
+    expect_bits(v, 1.5, -2.0, 3.25);
+    V w(0, 0, 0);
+    w.set(opaque(-0.0), opaque(S::nan_payload()), opaque(S::denorm_min()));
+    expect_bits(w, -0.0, S::nan_payload(), S::denorm_min());
+    V d;
+    d.x = 4;
+    d.y = 5;
+    d.z = 6;
+    expect_bits(d, 4, 5, 6);
+}
+
+TEST(VectorTemplate, CopiesAreBitForBit) {
+    const V src = vec(-0.0, S::nan_payload(), -S::nan_payload());
+    const V copy(src);
+    expect_bits(copy, -0.0, S::nan_payload(), -S::nan_payload());
+
+    V assigned(1, 2, 3);
+    V& r = (assigned = src);
+    EXPECT_EQ(&r, &assigned);
+    expect_bits(assigned, -0.0, S::nan_payload(), -S::nan_payload());
+
+    V moved(1, 2, 3);
+    V tmp = vec(S::inf(), -0.0, S::nan_payload());
+    V& r2 = (moved = std::move(tmp));
+    EXPECT_EQ(&r2, &moved);
+    expect_bits(moved, S::inf(), -0.0, S::nan_payload());
+    expect_bits(tmp, S::inf(), -0.0, S::nan_payload());  // the source is unchanged
+}
+
+TEST(VectorTemplate, SelfAssignmentByCopyOrMoveLeavesTheVector) {
+    V v = vec(-0.0, S::nan_payload(), 7);
+    V& r = (v = same_object(v));
+    EXPECT_EQ(&r, &v);
+    expect_bits(v, -0.0, S::nan_payload(), 7);
+    V& r2 = (v = std::move(same_object(v)));
+    EXPECT_EQ(&r2, &v);
+    expect_bits(v, -0.0, S::nan_payload(), 7);
+}
+
+TEST(VectorTemplate, EqualityIsExactOnAllThreeComponents) {
+    static const struct {
+        double a[3], b[3];
+        bool equal;
+    } cases[] = {
+        {{1, 2, 3}, {1, 2, 3}, true},  {{0, 1, 2}, {-0.0, 1, 2}, true}, {{-0.0, -0.0, -0.0}, {0, 0, 0}, true},
+        {{1, 2, 3}, {0, 2, 3}, false}, {{1, 2, 3}, {1, 0, 3}, false},   {{1, 2, 3}, {1, 2, 0}, false},
+        {{1, 2, 3}, {3, 2, 1}, false}, {{1, 1, 1}, {1, 1, 1 + 1e-15}, false},
+    };
+    for (const auto& c : cases) {
+        const V a = vec(c.a[0], c.a[1], c.a[2]);
+        const V b = vec(c.b[0], c.b[1], c.b[2]);
+        EXPECT_EQ(a == b, c.equal);
+        EXPECT_EQ(b == a, c.equal);
+        EXPECT_EQ(a != b, !c.equal);
+        EXPECT_EQ(b != a, !c.equal);
+    }
+}
+
+TEST(VectorTemplate, AVectorWithANaNEqualsNothing) {
+    for (int i = 0; i < 3; ++i) {
+        V v = vec(1, 2, 3);
+        (i == 0 ? v.x : i == 1 ? v.y : v.z) = opaque(S::nan_payload());
+        EXPECT_FALSE(v == v) << i;
+        EXPECT_TRUE(v != v) << i;
+        EXPECT_FALSE(v == vec(1, 2, 3));
+        EXPECT_TRUE(vec(1, 2, 3) != v);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sums, differences, negation, offsets.
+
+TEST(VectorTemplate, SumAndDifferenceLeaveTheOperands) {
+    const V a = vec(5, 7, 9);
+    const V b = vec(1, 2, 3);
+    EXPECT_EQ(a + b, V(6, 9, 12));
+    EXPECT_EQ(b + a, V(6, 9, 12));
+    expect_bits(a - b, 4, 5, 6);  // this minus the operand, never the reverse
+    expect_bits(b - a, -4, -5, -6);
+    expect_bits(a, 5, 7, 9);
+    expect_bits(b, 1, 2, 3);
+}
+
+TEST(VectorTemplate, SumsAreRoundedOnceEach) {
+    const double p53 = opaque(9007199254740992.0);  // 2^53
+    const V s = vec(p53, 0.1, -0.0) + vec(1, 0.2, -0.0);
+    expect_bits(s, p53, 0.30000000000000004, -0.0);
+    const V d = vec(S::inf(), S::max(), 0) - vec(S::inf(), S::lowest(), 0);
+    EXPECT_TRUE(std::isnan(d.x));
+    EXPECT_EQ(d.y, S::inf());
+    expect_bits(vec(0, 0, 0) - vec(0, 0, 0), 0, 0, 0);
+    // 1 + (2^-53 + 2^-105) rounds up to 1 + 2^-52; through a wider type it
+    // would round twice and give 1.
+    const double b = opaque(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
+    const double up = 1.0000000000000002;
+    expect_bits(vec(1, 1, 1) + V(b, b, b), up, up, up);
+    expect_bits(vec(1, 1, 1) - V(-b, -b, -b), up, up, up);
+    V o = vec(1, 1, 1);
+    o.Offset(b, b, b);
+    expect_bits(o, up, up, up);
+    V p = vec(1, 1, 1);
+    p += V(b, b, b);
+    expect_bits(p, up, up, up);
+    V q = vec(1, 1, 1);
+    q -= V(-b, -b, -b);
+    expect_bits(q, up, up, up);
+}
+
+TEST(VectorTemplate, NegationFlipsTheSign) {
+    const V n = -vec(0.0, -0.0, 1);
+    expect_bits(n, -0.0, 0.0, -1);
+    const V m = -vec(S::nan_payload(), S::inf(), -S::denorm_min());
+    EXPECT_EQ(zt::bits(m.x), zt::bits(S::nan_payload()) ^ zt::bits(-0.0));  // only the sign bit changes
+    EXPECT_EQ(m.y, -S::inf());
+    expect_bits(-m, S::nan_payload(), S::inf(), -S::denorm_min());
+}
+
+TEST(VectorTemplate, OffsetSynonymsAgree) {
+    V by_amounts = vec(10, 20, 30);
+    V by_vector = vec(10, 20, 30);
+    V by_operator = vec(10, 20, 30);
+    by_amounts.Offset(1, 2, 3);
+    by_vector.Offset(V(1, 2, 3));
+    by_operator += V(1, 2, 3);
+    expect_bits(by_amounts, 11, 22, 33);
+    expect_bits(by_vector, 11, 22, 33);
+    expect_bits(by_operator, 11, 22, 33);
+    const double p53 = opaque(9007199254740992.0);
+    V a = vec(p53, -0.0, 0);
+    V b = a;
+    V c = a;
+    a.Offset(1, -0.0, -0.0);
+    b.Offset(V(1, -0.0, -0.0));
+    c += V(1, -0.0, -0.0);
+    expect_bits(a, p53, -0.0, 0);
+    expect_bits(b, p53, -0.0, 0);
+    expect_bits(c, p53, -0.0, 0);
+}
+
+TEST(VectorTemplate, SubtractAssignAndTheVectorItself) {
+    V v = vec(5, 7, 9);
+    v -= V(1, 2, 3);
+    expect_bits(v, 4, 5, 6);
+    v += v;
+    expect_bits(v, 8, 10, 12);
+    v.Offset(v);
+    expect_bits(v, 16, 20, 24);
+    v -= same_object(v);  // the vector itself as operand
+    expect_bits(v, 0, 0, 0);
+    V w = vec(S::inf(), S::nan_payload(), 1);
+    w -= same_object(w);  // the vector itself as operand
+    EXPECT_TRUE(std::isnan(w.x));
+    EXPECT_TRUE(std::isnan(w.y));
+    EXPECT_EQ(w.z, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Scaling, cross and dot products.
+
+TEST(VectorTemplate, ScalingReadsTheFactorOnly) {
+    const V v = vec(1, -2, 0);
+    double s = opaque(3);
+    const V r = v * s;
+    expect_bits(r, 3, -6, 0);
+    EXPECT_EQ(s, 3);
+    double nz = opaque(-0.0);
+    expect_bits(v * nz, -0.0, 0.0, -0.0);
+    double half = opaque(0.1);
+    expect_bits(vec(3, 1, -1) * half, 0.30000000000000004, 0.1, -0.1);
+}
+
+TEST(VectorTemplate, CrossProductIsRightHanded) {
+    V e1 = vec(1, 0, 0), e2 = vec(0, 1, 0), e3 = vec(0, 0, 1);
+    EXPECT_EQ(e1 * e2, V(0, 0, 1));
+    EXPECT_EQ(e2 * e1, V(0, 0, -1));
+    EXPECT_EQ(e2 * e3, V(1, 0, 0));
+    EXPECT_EQ(e3 * e2, V(-1, 0, 0));
+    EXPECT_EQ(e3 * e1, V(0, 1, 0));
+    EXPECT_EQ(e1 * e3, V(0, -1, 0));
+    const V a = vec(1, 2, 3);
+    V b = vec(4, 5, 6);
+    expect_bits(a * b, -3, 6, -3);
+    V a2 = a;
+    expect_bits(b * a2, 3, -6, 3);
+    expect_bits(b, 4, 5, 6);  // the operand is only read
+}
+
+TEST(VectorTemplate, CrossProductWithItselfIsZero) {
+    V v = vec(1.5, -2.25, 1e150);
+    expect_bits(v * v, 0, 0, 0);
+    V w = vec(0.1, 0.7, 1e-3);
+    const V r = w * w;
+    EXPECT_EQ(r, V(0, 0, 0));
+    expect_bits(w, 0.1, 0.7, 1e-3);
+}
+
+TEST(VectorTemplate, CrossProductComponentsAreDifferencesOfTwoProducts) {
+    // Each product rounded, then the difference: 1e200 * 1e200 overflows.
+    const V a = vec(0, 1e200, 1);
+    V b = vec(0, 1, 1e200);
+    const V r = a * b;
+    expect_bits(r, S::inf(), 0, 0);  // x = 1e200*1e200 - 1*1
+}
+
+TEST(VectorTemplate, DotProduct) {
+    V a = vec(1, 2, 3);
+    EXPECT_EQ(a.Dot(vec(4, 5, 6)), 32);
+    EXPECT_EQ(vec(4, 5, 6).Dot(a), 32);
+    EXPECT_EQ(a.Dot(a), 14);
+    EXPECT_EQ(vec(1, 0, 0).Dot(vec(0, 1, 0)), 0);
+    expect_bits(a, 1, 2, 3);
+}
+
+TEST(VectorTemplate, DotAddsTheFirstTwoProductsFirst) {
+    // (2^53 + 1) - 2^53: the first sum rounds to 2^53, so the result is 0
+    // (added the other way round it would be 1).
+    const double p53 = opaque(9007199254740992.0);
+    V a = vec(1, 1, 1);
+    EXPECT_EQ(zt::bits(a.Dot(vec(p53, 1, -p53))), zt::bits(0.0));
+    EXPECT_EQ(a.Dot(vec(1, p53, -p53)), 0);
+    EXPECT_EQ(a.Dot(vec(p53, -p53, 1)), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Mag, getLength, Normalize.
+
+TEST(VectorTemplate, MagIsPlanarAndGetLengthIsFull) {
+    V v = vec(3, 4, 12);
+    EXPECT_EQ(v.Mag(), 5);
+    EXPECT_EQ(v.getLength(), 13);
+    expect_bits(v, 3, 4, 12);
+    V flat = vec(0.3, -0.7, 0);
+    EXPECT_EQ(flat.Mag(), flat.getLength());
+    V nz = vec(0.3, -0.7, -0.0);
+    EXPECT_EQ(nz.Mag(), nz.getLength());
+    V nanz = vec(3, 4, S::nan_payload());
+    EXPECT_EQ(nanz.Mag(), 5);  // z takes no part in Mag
+    EXPECT_TRUE(std::isnan(nanz.getLength()));
+    V zero = vec(-0.0, -0.0, -0.0);
+    EXPECT_EQ(zt::bits(zero.getLength()), zt::bits(0.0));
+    EXPECT_EQ(zt::bits(zero.Mag()), zt::bits(0.0));
+}
+
+TEST(VectorTemplate, GetLengthIsTheRootOfTheDotWithItself) {
+    static const double cases[][3] = {
+        {1, 2, 3}, {0.1, 0.2, 0.3}, {-7.25, 1e-3, 123456.789}, {1e-150, 3e-151, 0}, {1.0 / 3, 2.0 / 3, 1e100},
+    };
+    for (const auto& c : cases) {
+        V v = vec(c[0], c[1], c[2]);
+        EXPECT_EQ(zt::bits(v.getLength()), zt::bits(std::sqrt(v.Dot(v)))) << c[0] << "," << c[1] << "," << c[2];
+    }
+}
+
+TEST(VectorTemplate, SquaresOverflowAndUnderflowAsThePlainFormulaGives) {
+    V big = vec(1e200, 0, 0);
+    EXPECT_EQ(big.getLength(), S::inf());
+    EXPECT_EQ(big.Mag(), S::inf());
+    V bigz = vec(0, 0, 1e155);
+    EXPECT_EQ(bigz.getLength(), S::inf());
+    EXPECT_EQ(bigz.Mag(), 0);
+    V tiny = vec(1e-170, 0, -1e-170);
+    EXPECT_EQ(zt::bits(tiny.getLength()), zt::bits(0.0));
+    EXPECT_EQ(zt::bits(tiny.Mag()), zt::bits(0.0));
+    V sub = vec(1e-160, 0, 0);  // the square is subnormal
+    EXPECT_EQ(sub.getLength(), 9.9999443357584898e-161);
+    EXPECT_EQ(sub.Mag(), 9.9999443357584898e-161);
+    V inf = vec(0, -S::inf(), 0);
+    EXPECT_EQ(inf.getLength(), S::inf());
+}
+
+TEST(VectorTemplate, NormalizeMakesAUnitVector) {
+    V v = vec(3, 0, 4);
+    v.Normalize();
+    expect_bits(v, 0.6, 0, 0.8);
+    V u = vec(0, -2, 0);
+    u.Normalize();
+    expect_bits(u, 0, -1, 0);
+    V w = vec(0, 0, -0.0);
+    w.Normalize();
+    expect_bits(w, 0, 0, -0.0);
+}
+
+TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
+    // Three divisions by L, not multiplications by 1 / L: for this vector
+    // each component differs between the two.
+    V v = vec(4.1504002814662009, 7.0429628954678414, 6.0404745087527383);
+    EXPECT_EQ(v.getLength(), 10.164471512785262);
+    v.Normalize();
+    expect_bits(v, 0.40832425731585437, 0.69290005748050276, 0.59427334723254399);
+    V w = vec(2.9455953907239802, 2.5504297001481522, 4.6301841867835316);
+    w.Normalize();
+    expect_bits(w, 0.48676005648091714, 0.42145887001459326, 0.76513859417801977);
+}
+
+TEST(VectorTemplate, NormalizeLeavesAZeroLengthVector) {
+    V z = vec(0, 0, 0);
+    z.Normalize();
+    expect_bits(z, 0, 0, 0);
+    V nz = vec(-0.0, 0, 0);
+    nz.Normalize();
+    expect_bits(nz, -0.0, 0, 0);
+    V all = vec(-0.0, -0.0, -0.0);
+    all.Normalize();
+    expect_bits(all, -0.0, -0.0, -0.0);
+}
+
+TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
+    for (int i = 0; i < 3; ++i) {
+        V v = vec(3, 0, 4);
+        (i == 0 ? v.x : i == 1 ? v.y : v.z) = opaque(S::nan_payload());
+        v.Normalize();
+        EXPECT_TRUE(std::isnan(v.x)) << i;
+        EXPECT_TRUE(std::isnan(v.y)) << i;
+        EXPECT_TRUE(std::isnan(v.z)) << i;
+    }
+}
+
+TEST(VectorTemplate, NormalizeWhereTheSquaredLengthUnderflows) {
+    // The square of 1e-170 is 0: the length is 0, replaced by 1, and the
+    // vector is left as it is.
+    V v = vec(1e-170, 0, 0);
+    v.Normalize();
+    expect_bits(v, 1e-170, 0, 0);
+    V w = vec(-1e-170, 1e-163, -0.0);
+    w.Normalize();
+    expect_bits(w, -1e-170, 1e-163, -0.0);
+    // The square of 1e-160 is subnormal: the length is a little below
+    // 1e-160 and the result a little above 1.
+    V s = vec(1e-160, 0, 0);
+    s.Normalize();
+    expect_bits(s, 1.0000055664551362, 0, 0);
+    V t = vec(0, 0, -1e-160);
+    t.Normalize();
+    expect_bits(t, 0, 0, -1.0000055664551362);
+}
+
+TEST(VectorTemplate, NormalizeWhereTheSquaredLengthOverflows) {
+    // The squared length is infinite, so every component divided by it is 0.
+    V v = vec(1e200, 0, 0);
+    v.Normalize();
+    expect_bits(v, 0, 0, 0);
+    V w = vec(-1e200, 1, -1e-300);
+    w.Normalize();
+    expect_bits(w, -0.0, 0, -0.0);
+    // An infinite component: inf / inf is NaN, the others go to 0.
+    V i = vec(S::inf(), 2, -3);
+    i.Normalize();
+    EXPECT_TRUE(std::isnan(i.x));
+    expect_bits(V(0, i.y, i.z), 0, 0, -0.0);
+}
+
+// ---------------------------------------------------------------------------
+// No fused multiply-add. With a = 1 + 2^-27 and b = 1 - 2^-27, a*b is
+// 1 - 2^-54, which rounds to 1: a*b - 1 is 0 when the product is rounded
+// first and -2^-54 when it is fused with the subtraction. The inputs are
+// volatile loads, so that the compiler cannot fold the products away.
+//
+// Whether a compiler fuses depends on the code around the call (inlined into
+// a long test body, g++ may compute the products with one vector multiply,
+// which it cannot fuse), so every case is evaluated three ways: inline here,
+// inline in a separate function that sees only its arguments, and out of
+// line through a member pointer that the compiler cannot see through.
+
+#if defined(__GNUC__) || defined(__clang__)
+#define ZT_NOINLINE __attribute__((noinline))
+#else
+#define ZT_NOINLINE
+#endif
+
+ZT_NOINLINE double dot_apart(V u, V v) { return u.Dot(v); }
+ZT_NOINLINE V cross_apart(V u, V v) { return u * v; }
+ZT_NOINLINE N cross_apart_named(N u, N v) { return u * v; }
+ZT_NOINLINE double mag_apart(V u) { return u.Mag(); }
+ZT_NOINLINE double length_apart(V u) { return u.getLength(); }
+ZT_NOINLINE V normalize_apart(V u) {
+    u.Normalize();
+    return u;
+}
+
+double dot_out_of_line(V u, V v) {
+    double (V::*volatile f)(V) = &V::Dot;
+    return (u.*f)(v);
+}
+V cross_out_of_line(V u, V v) {
+    V (V::*volatile f)(V&) const = &V::operator*;
+    return (u.*f)(v);
+}
+N cross_out_of_line_named(N u, N v) {
+    N (N::*volatile f)(N&) = &N::operator*;
+    return (u.*f)(v);
+}
+double mag_out_of_line(V u) {
+    double (V::*volatile f)() = &V::Mag;
+    return (u.*f)();
+}
+double length_out_of_line(V u) {
+    double (V::*volatile f)() = &V::getLength;
+    return (u.*f)();
+}
+V normalize_out_of_line(V u) {
+    void (V::*volatile f)() = &V::Normalize;
+    (u.*f)();
+    return u;
+}
+
+struct FusionInputs {
+    double a, b;
+    FusionInputs() : a(opaque(1.0 + std::ldexp(1.0, -27))), b(opaque(1.0 - std::ldexp(1.0, -27))) {}
+};
+
+#define ZT_EXPECT_DOT(u, v, expected)                                   \
+    do {                                                                \
+        V u_ = (u);                                                     \
+        const V v_ = (v);                                               \
+        EXPECT_EQ(zt::bits(u_.Dot(v_)), zt::bits(expected)) << "inline"; \
+        EXPECT_EQ(zt::bits(dot_apart(u_, v_)), zt::bits(expected)) << "apart"; \
+        EXPECT_EQ(zt::bits(dot_out_of_line(u_, v_)), zt::bits(expected)) << "out of line"; \
+    } while (0)
+
+#define ZT_EXPECT_CROSS(u, v, ex, ey, ez)                    \
+    do {                                                     \
+        const V u_ = (u);                                    \
+        V v_ = (v);                                          \
+        {                                                    \
+            SCOPED_TRACE("inline");                          \
+            expect_bits(u_ * v_, ex, ey, ez);                \
+        }                                                    \
+        {                                                    \
+            SCOPED_TRACE("apart");                           \
+            expect_bits(cross_apart(u_, v_), ex, ey, ez);    \
+        }                                                    \
+        {                                                    \
+            SCOPED_TRACE("out of line");                     \
+            expect_bits(cross_out_of_line(u_, v_), ex, ey, ez); \
+        }                                                    \
+    } while (0)
+
+#define ZT_EXPECT_LENGTHS(u, mag, length)                                     \
+    do {                                                                      \
+        V u_ = (u);                                                           \
+        EXPECT_EQ(zt::bits(u_.Mag()), zt::bits(mag)) << "inline";             \
+        EXPECT_EQ(zt::bits(mag_apart(u_)), zt::bits(mag)) << "apart";         \
+        EXPECT_EQ(zt::bits(mag_out_of_line(u_)), zt::bits(mag)) << "out of line"; \
+        EXPECT_EQ(zt::bits(u_.getLength()), zt::bits(length)) << "inline";   \
+        EXPECT_EQ(zt::bits(length_apart(u_)), zt::bits(length)) << "apart";  \
+        EXPECT_EQ(zt::bits(length_out_of_line(u_)), zt::bits(length)) << "out of line"; \
+    } while (0)
+
+TEST(VectorNoFusion, TheInputsAreSensitiveToFusion) {
+    const FusionInputs in;
+    EXPECT_EQ(std::fma(in.a, in.b, -1.0), -std::ldexp(1.0, -54));
+    EXPECT_EQ(std::fma(-in.a, in.b, 1.0), std::ldexp(1.0, -54));
+}
+
+TEST(VectorNoFusion, Dot) {
+    const FusionInputs in;
+    const double a = in.a, b = in.b;
+    const double one = opaque(1), zero = opaque(0);
+    ZT_EXPECT_DOT(V(a, one, zero), V(b, -one, zero), 0.0);    // the first product fused: -2^-54
+    ZT_EXPECT_DOT(V(one, a, zero), V(-one, b, zero), 0.0);    // the second product fused: -2^-54
+    ZT_EXPECT_DOT(V(a, -a, zero), V(b, b, zero), 0.0);        // either fused: +-2^-54
+    ZT_EXPECT_DOT(V(a, zero, -a), V(b, zero, b), 0.0);        // the third product fused: 2^-54
+    ZT_EXPECT_DOT(V(-one, zero, a), V(one, zero, b), 0.0);    // the third product fused: -2^-54
+    // Inputs for which every fused form of (x*u + y*v) + z*w differs from
+    // the rounded one.
+    ZT_EXPECT_DOT(vec(6.8169012746111726, 7.8896856305081027, 5.6599271476660853),
+                  vec(2.4722746567390659, 1.5852064107911827, 5.1499734563351565), 58.508507074593041);
+    ZT_EXPECT_DOT(vec(2.7071617371765067, 6.8565157834871835, 6.4753272004223552),
+                  vec(7.9481732558532912, 6.0148685896804208, 5.2150965261307602), 96.527488327923379);
+}
+
+TEST(VectorNoFusion, CrossProduct) {
+    const FusionInputs in;
+    const double a = in.a, b = in.b;
+    const double one = opaque(1), zero = opaque(0);
+    // Every component is a*b - a*b: 0 rounded, +-2^-54 with either product
+    // fused.
+    ZT_EXPECT_CROSS(V(a, a, a), V(b, b, b), 0, 0, 0);
+    ZT_EXPECT_CROSS(V(b, b, b), V(a, a, a), 0, 0, 0);
+    // One component at a time, the fused product on either side.
+    ZT_EXPECT_CROSS(V(zero, a, one), V(zero, one, b), 0, 0, 0);  // x = a*b - 1*1
+    ZT_EXPECT_CROSS(V(zero, one, a), V(zero, b, one), 0, 0, 0);  // x = 1*1 - a*b
+    ZT_EXPECT_CROSS(V(one, zero, a), V(b, zero, one), 0, 0, 0);  // y = a*b - 1*1
+    ZT_EXPECT_CROSS(V(a, zero, one), V(one, zero, b), 0, 0, 0);  // y = 1*1 - a*b
+    ZT_EXPECT_CROSS(V(a, one, zero), V(one, b, zero), 0, 0, 0);  // z = a*b - 1*1
+    ZT_EXPECT_CROSS(V(one, a, zero), V(b, one, zero), 0, 0, 0);  // z = 1*1 - a*b
+    // The named class's own product: the same arithmetic.
+    N n(a, a, a);
+    N m(b, b, b);
+    expect_bits(n * m, 0, 0, 0);
+    expect_bits(cross_apart_named(n, m), 0, 0, 0);
+    expect_bits(cross_out_of_line_named(n, m), 0, 0, 0);
+    N s(zero, a, one), t(zero, one, b);
+    expect_bits(s * t, 0, 0, 0);
+    expect_bits(cross_apart_named(s, t), 0, 0, 0);
+    expect_bits(cross_out_of_line_named(s, t), 0, 0, 0);
+}
+
+TEST(VectorNoFusion, MagAndGetLength) {
+    // Inputs for which every fused form of the sums of squares gives a
+    // different root.
+    ZT_EXPECT_LENGTHS(vec(6.3983692836630013, 7.9049756655399044, 0), 10.169944432635818, 10.169944432635818);
+    ZT_EXPECT_LENGTHS(vec(7.0681855635962165, 5.5173684929543807, 0), 8.966638291381873, 8.966638291381873);
+    ZT_EXPECT_LENGTHS(vec(2.1946488742794443, 3.1765931647488959, 0), 3.8609879326029284, 3.8609879326029284);
+    V l = vec(6.1862897989801962, 3.3102597616382097, 6.8508134694008049);
+    EXPECT_EQ(l.getLength(), 9.8062044828267254);
+    EXPECT_EQ(length_apart(l), 9.8062044828267254);
+    EXPECT_EQ(length_out_of_line(l), 9.8062044828267254);
+    V l2 = vec(1.8925223104592224, 3.3634134741664048, 4.2951355713180686);
+    EXPECT_EQ(l2.getLength(), 5.774286143740353);
+    EXPECT_EQ(length_apart(l2), 5.774286143740353);
+    EXPECT_EQ(length_out_of_line(l2), 5.774286143740353);
+    N n(opaque(7.4161591968373006), opaque(2.7022568788364163), opaque(6.2360135365992768));
+    EXPECT_EQ(n.getLength(), 10.059297902970297);
+    EXPECT_EQ(length_apart(n), 10.059297902970297);
+    EXPECT_EQ(length_out_of_line(n), 10.059297902970297);
+}
+
+TEST(VectorNoFusion, Normalize) {
+    const V l = vec(6.1862897989801962, 3.3102597616382097, 6.8508134694008049);
+    V inl = l;
+    inl.Normalize();
+    expect_bits(inl, 0.63085466041566196, 0.33756789055697906, 0.6986202950793452);
+    expect_bits(normalize_apart(l), 0.63085466041566196, 0.33756789055697906, 0.6986202950793452);
+    expect_bits(normalize_out_of_line(l), 0.63085466041566196, 0.33756789055697906, 0.6986202950793452);
+}
+
+// ---------------------------------------------------------------------------
+// zoVector3d.
+
+TEST(Vector3d, ConstructorsStoreTheComponents) {
+    const N v(opaque(1.5), opaque(-0.0), opaque(S::nan_payload()));
+    expect_bits(v, 1.5, -0.0, S::nan_payload());
+    const N c(v);
+    expect_bits(c, 1.5, -0.0, S::nan_payload());
+    EXPECT_TRUE(typeid(c) == typeid(N));
+    N d;
+    d.set(1, 2, 3);
+    expect_bits(d, 1, 2, 3);
+    EXPECT_TRUE(typeid(d) == typeid(N));
+}
+
+TEST(Vector3d, AssignmentCopiesTheBitsReturnsTheTargetAndKeepsTheClass) {
+    const N src(opaque(-0.0), opaque(S::nan_payload()), opaque(-S::inf()));
+    N dst(1, 2, 3);
+    N& r = (dst = src);
+    EXPECT_EQ(&r, &dst);
+    expect_bits(dst, -0.0, S::nan_payload(), -S::inf());
+    EXPECT_TRUE(typeid(dst) == typeid(N));
+    N& r2 = (dst = same_object(dst));
+    EXPECT_EQ(&r2, &dst);
+    expect_bits(dst, -0.0, S::nan_payload(), -S::inf());
+    N& r3 = (dst = N(4, 5, 6));
+    EXPECT_EQ(&r3, &dst);
+    expect_bits(dst, 4, 5, 6);
+}
+
+TEST(Vector3d, ScalingReturnsAZoVector3d) {
+    N v(opaque(1), opaque(-2.5), opaque(-0.0));
+    double two = opaque(2);
+    const N r = v * two;
+    EXPECT_TRUE(typeid(r) == typeid(N));
+    expect_bits(r, 2, -5, -0.0);
+    EXPECT_EQ(two, 2);
+    expect_bits(v, 1, -2.5, -0.0);
+    double big = opaque(1e308);
+    expect_bits(v * big, 1e308, -S::inf(), -0.0);
+}
+
+TEST(Vector3d, CrossProductReturnsAZoVector3d) {
+    N a(1, 2, 3);
+    N b(4, 5, 6);
+    const N r = a * b;
+    EXPECT_TRUE(typeid(r) == typeid(N));
+    expect_bits(r, -3, 6, -3);
+    expect_bits(b * a, 3, -6, 3);
+    expect_bits(a * a, 0, 0, 0);  // the operand may be the vector itself
+    expect_bits(a, 1, 2, 3);
+    expect_bits(b, 4, 5, 6);
+    N e1(1, 0, 0), e2(0, 1, 0);
+    expect_bits(e1 * e2, 0, 0, 1);
+    expect_bits(e2 * e1, 0, 0, -1);
+}
+
+TEST(Vector3d, InheritedMembersReturnTheTemplateType) {
+    N a(5, 7, 9);
+    const N b(1, 2, 3);
+    const V sum = a + b;
+    const V diff = a - b;
+    const V neg = -a;
+    expect_bits(sum, 6, 9, 12);
+    expect_bits(diff, 4, 5, 6);
+    expect_bits(neg, -5, -7, -9);
+    EXPECT_TRUE(a == V(5, 7, 9));
+    EXPECT_TRUE(V(5, 7, 9) == a);
+    EXPECT_TRUE(a != b);
+    EXPECT_EQ(a.Dot(b), 46);
+    N v(3, 4, 12);
+    EXPECT_EQ(v.Mag(), 5);
+    EXPECT_EQ(v.getLength(), 13);
+    a.Offset(b);
+    a += b;
+    a.Offset(1, 1, 1);
+    a -= V(1, 1, 1);
+    expect_bits(a, 7, 11, 15);
+    N n(3, 0, 4);
+    n.Normalize();
+    expect_bits(n, 0.6, 0, 0.8);
+    EXPECT_TRUE(typeid(n) == typeid(N));
+    N z(-0.0, 0, 0);
+    z.Normalize();
+    expect_bits(z, -0.0, 0, 0);
+}
+
+TEST(Vector3d, TemplateProductsStillReachableThroughTheBase) {
+    N a(1, 2, 3);
+    N b(4, 5, 6);
+    const V& base = a;
+    const V r = base * b;  // the template's const product, on the base part
+    expect_bits(r, -3, 6, -3);
+    double s = 2;
+    expect_bits(base * s, 2, 4, 6);
+}
+
+template <class Base>
+struct TrackedVector : Base {
+    std::vector<int>* log;
+    int id;
+    TrackedVector() : log(nullptr), id(0) {}
+    ~TrackedVector() {
+        if (log) log->push_back(id);
+    }
+};
+
+TEST(Vector3d, HeapObjectsAndArrays) {
+    N* p = new N(1, 2, 3);
+    expect_bits(*p, 1, 2, 3);
+    delete p;
+
+    N* arr = new N[4];
+    for (int i = 0; i < 4; ++i) arr[i].set(i, 2 * i, 3 * i);
+    for (int i = 0; i < 4; ++i) {
+        expect_bits(arr[i], i, 2 * i, 3 * i);
+        EXPECT_TRUE(typeid(arr[i]) == typeid(N));
+    }
+    delete[] arr;
+
+    // The destructor is virtual: deleting through a zoVector3d pointer runs
+    // the most derived destructor.
+    std::vector<int> log;
+    TrackedVector<N>* t = new TrackedVector<N>;
+    t->log = &log;
+    t->id = 7;
+    N* base = t;
+    EXPECT_TRUE(typeid(*base) == typeid(TrackedVector<N>));
+    delete base;
+    EXPECT_EQ(log, std::vector<int>{7});
+
+    // Array elements are destroyed from the last to the first.
+    log.clear();
+    TrackedVector<N>* ts = new TrackedVector<N>[3];
+    for (int i = 0; i < 3; ++i) {
+        ts[i].log = &log;
+        ts[i].id = i;
+    }
+    delete[] ts;
+    EXPECT_EQ(log, (std::vector<int>{2, 1, 0}));
+}
+
+TEST(Vector3d, FieldsAreXYZInOrder) {
+    N v(1, 2, 3);
+    const char* px = reinterpret_cast<const char*>(&v.x);
+    EXPECT_EQ(reinterpret_cast<const char*>(&v.y) - px, static_cast<std::ptrdiff_t>(sizeof(double)));
+    EXPECT_EQ(reinterpret_cast<const char*>(&v.z) - px, static_cast<std::ptrdiff_t>(2 * sizeof(double)));
+    const V& base = v;
+    EXPECT_EQ(reinterpret_cast<const char*>(&base), px);
+}
+
+}  // namespace
