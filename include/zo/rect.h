@@ -272,7 +272,8 @@ public:
     /// it returns the overlap test of a and b as they stand afterwards: when
     /// this is a or b, the union stands in that operand's place, so the
     /// result is true whenever the other operand has left < right and
-    /// top < bottom (and may be true for an inverted one too).
+    /// top < bottom, unless this is b and an edge of b is NaN (that NaN is
+    /// stored in the union); it may also be true for an inverted operand.
     bool UnionRect(CzoRectT* a, CzoRectT* b) {
         left = a->left < b->left ? a->left : b->left;
         top = a->top < b->top ? a->top : b->top;
