@@ -25,8 +25,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 
+# One package per component group: the group Runtime is the component
+# Runtime plus RuntimeDoc (its Debian copyright and changelog); the same for
+# Development. Each group's package is named and described below.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL Runtime Development)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(CPACK_COMPONENTS_ALL Runtime RuntimeDoc Development DevelopmentDoc)
+set(CPACK_COMPONENT_RUNTIME_GROUP Runtime)
+set(CPACK_COMPONENT_RUNTIMEDOC_GROUP Runtime)
+set(CPACK_COMPONENT_DEVELOPMENT_GROUP Development)
+set(CPACK_COMPONENT_DEVELOPMENTDOC_GROUP Development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZO_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZO_PACKAGE_MAINTAINER}")
@@ -68,9 +76,9 @@ This package contains the headers, the CMake package (find_package(zo),
 target zo::zo) and the pkg-config file.")
 
 # Each package carries its copyright file and changelog in
-# /usr/share/doc/<package>/. They belong to the packages only: a plain
-# `cmake --install` leaves them out (EXCLUDE_FROM_ALL); CPack installs each
-# component by name and so includes them.
+# /usr/share/doc/<package>/, in components of their own that belong to the
+# packages only: `cmake --install` leaves them out (EXCLUDE_FROM_ALL), also
+# with --component Runtime; CPack installs each component by name.
 set(zo_deb_doc ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${zo_deb_doc})
 file(WRITE ${zo_deb_doc}/copyright
@@ -100,10 +108,10 @@ foreach(component Runtime Development)
   string(TOUPPER ${component} upper)
   set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
   install(FILES ${zo_deb_doc}/copyright
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}Doc EXCLUDE_FROM_ALL)
   if(EXISTS ${zo_deb_doc}/changelog.Debian.gz)
     install(FILES ${zo_deb_doc}/changelog.Debian.gz
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}Doc EXCLUDE_FROM_ALL)
   endif()
 endforeach()
 
