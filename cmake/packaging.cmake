@@ -11,7 +11,9 @@ if(NOT BUILD_SHARED_LIBS OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
 
-set(ZO_PACKAGE_MAINTAINER "zo maintainers <maintainers@zo-project.org>"
+# Whoever publishes the packages puts their own name and address here; the
+# default's domain is a reserved one that reaches no one.
+set(ZO_PACKAGE_MAINTAINER "zo maintainers <maintainers@zo.invalid>"
   CACHE STRING "The Maintainer field of the Debian packages")
 set(ZO_PACKAGE_RELEASE 1 CACHE STRING "The Debian revision of the packages")
 set(zo_deb_version ${PROJECT_VERSION}-${ZO_PACKAGE_RELEASE})
