@@ -19,6 +19,13 @@
 #include <cstdio>
 #include <cstring>
 
+// The compiler checks emit's format strings as printf's.
+#if defined(__GNUC__) || defined(__clang__)
+#define LAYOUT_PRINTF(format_index, first_arg) __attribute__((format(printf, format_index, first_arg)))
+#else
+#define LAYOUT_PRINTF(format_index, first_arg)
+#endif
+
 namespace {
 
 // --- The SVG text, streamed through a byte queue -------------------------
@@ -29,11 +36,7 @@ class SvgStream {
 public:
     explicit SvgStream(std::FILE* out) : out_(out) {}
 
-#if defined(__GNUC__) || defined(__clang__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    void
-    emit(const char* format, ...) {
+    LAYOUT_PRINTF(2, 3) void emit(const char* format, ...) {
         char line[1024];
         va_list args;
         va_start(args, format);
@@ -42,7 +45,7 @@ public:
         if (n < 0) return;
         queue_.push(line, std::min(n, static_cast<int>(sizeof line) - 1));
         largest_ = std::max(largest_, queue_.size());
-        if (queue_.size() >= queue_.capacity / 2) drain();  // the buffer is reused, never grown
+        if (queue_.size() >= queue_.capacity / 2) drain();  // so the buffer is reused rather than grown
     }
 
     // Moves every held byte to the file: the bytes are side by side from
