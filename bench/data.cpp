@@ -35,8 +35,10 @@ Inputs make() {
     rects(in.rect_b);
     in.rectd_a.assign(in.rect_a.begin(), in.rect_a.end());
     in.rectd_b.assign(in.rect_b.begin(), in.rect_b.end());
-    for (double& e : in.rectd_a) e /= 4;
-    for (double& e : in.rectd_b) e /= 4;
+    for (double& e : in.rectd_a)
+        e /= 4;
+    for (double& e : in.rectd_b)
+        e /= 4;
 
     // Hit tests: the rectangle (150, 150, 850, 850) and points in
     // [0, 1000)^2, about half of them inside; one coordinate in eight lies
@@ -52,7 +54,8 @@ Inputs make() {
         in.pts[i] = r == 0 ? 150 : r == 1 ? 850 : uni(0, 999);
     }
     in.ptsd.assign(in.pts.begin(), in.pts.end());
-    for (double& e : in.ptsd) e /= 4;
+    for (double& e : in.ptsd)
+        e /= 4;
 
     in.dx = uni(1, 7);
     in.dy = -uni(1, 7);
@@ -86,7 +89,8 @@ Inputs make() {
     }
 
     in.bytes.resize(kSourceBytes);
-    for (char& c : in.bytes) c = static_cast<char>(g());
+    for (char& c : in.bytes)
+        c = static_cast<char>(g());
     in.block = 256;
     return in;
 }

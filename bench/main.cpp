@@ -29,7 +29,8 @@ bool g_wrong = false;
 
 std::uint64_t fnv(std::uint64_t h, const void* p, std::size_t n) {
     const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (std::size_t k = 0; k < n; ++k) h = (h ^ b[k]) * 0x100000001b3ull;
+    for (std::size_t k = 0; k < n; ++k)
+        h = (h ^ b[k]) * 0x100000001b3ull;
     return h;
 }
 
@@ -51,9 +52,7 @@ std::uint64_t ulps(double a, double b) {
 
 }  // namespace
 
-void set_reference(const std::string& key, std::function<Result()> f) {
-    references()[key].make = std::move(f);
-}
+void set_reference(const std::string& key, std::function<Result()> f) { references()[key].make = std::move(f); }
 
 bool any_wrong() { return g_wrong; }
 
@@ -82,7 +81,8 @@ void verify(benchmark::State& st, const std::string& key, Expect e, const Result
     }
     std::size_t differ = 0, far = 0;
     std::uint64_t max_ulp = 0;
-    for (std::size_t k = 0; k < x.i.size(); ++k) differ += x.i[k] != r.i[k];
+    for (std::size_t k = 0; k < x.i.size(); ++k)
+        differ += x.i[k] != r.i[k];
     far = differ;
     for (std::size_t k = 0; k < x.d.size(); ++k) {
         if (bits(x.d[k]) == bits(r.d[k])) continue;
@@ -116,8 +116,7 @@ void verify(benchmark::State& st, const std::string& key, Expect e, const Result
 void add(const std::string& workload, const std::string& family, const std::string& impl,
          std::function<void(benchmark::State&)> fn) {
     const std::string name = workload + "/" + family + "/" + impl;
-    benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& st) { fn(st); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& st) { fn(st); })->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace bench

@@ -50,65 +50,76 @@ struct XY {
 template <class A>
 BENCH_KERNEL unsigned k_hit_xy(const typename A::Rect* r, const XY<typename A::T>* p, std::size_t n) {
     unsigned hits = 0;
-    for (std::size_t i = 0; i < n; ++i) hits += A::hit(*r, p[i].x, p[i].y);
+    for (std::size_t i = 0; i < n; ++i)
+        hits += A::hit(*r, p[i].x, p[i].y);
     return hits;
 }
 
 template <class A>
 BENCH_KERNEL unsigned k_hit_pt(const typename A::Rect* r, typename A::Pt* p, std::size_t n) {
     unsigned hits = 0;
-    for (std::size_t i = 0; i < n; ++i) hits += A::hit_pt(*r, p[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        hits += A::hit_pt(*r, p[i]);
     return hits;
 }
 
 template <class A>
 BENCH_KERNEL unsigned k_intersect(typename A::Rect* out, typename A::Rect* a, typename A::Rect* b, std::size_t n) {
     unsigned hits = 0;
-    for (std::size_t i = 0; i < n; ++i) hits += A::intersect(out[i], a[i], b[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        hits += A::intersect(out[i], a[i], b[i]);
     return hits;
 }
 
 template <class A>
 BENCH_KERNEL void k_union(typename A::Rect* out, typename A::Rect* r, std::size_t n) {
     typename A::Rect acc(r[0]);
-    for (std::size_t i = 1; i < n; ++i) A::unite(acc, r[i]);
+    for (std::size_t i = 1; i < n; ++i)
+        A::unite(acc, r[i]);
     *out = acc;
 }
 
 template <class A>
 BENCH_KERNEL void k_offset(typename A::Rect* r, std::size_t n, typename A::T dx, typename A::T dy) {
-    for (std::size_t i = 0; i < n; ++i) A::offset(r[i], dx, dy);
+    for (std::size_t i = 0; i < n; ++i)
+        A::offset(r[i], dx, dy);
 }
 
 template <class A>
 BENCH_KERNEL void k_inflate(typename A::Rect* r, std::size_t n, typename A::T dx, typename A::T dy) {
-    for (std::size_t i = 0; i < n; ++i) A::inflate(r[i], dx, dy);
+    for (std::size_t i = 0; i < n; ++i)
+        A::inflate(r[i], dx, dy);
 }
 
 template <class A>
 BENCH_KERNEL void k_muldiv(typename A::Rect* out, const typename A::Rect* in, std::size_t n, typename A::T m,
                            typename A::T d) {
-    for (std::size_t i = 0; i < n; ++i) A::muldiv(out[i], in[i], m, d);
+    for (std::size_t i = 0; i < n; ++i)
+        A::muldiv(out[i], in[i], m, d);
 }
 
 template <class A>
 BENCH_KERNEL void k_dot(typename A::V* a, typename A::V* b, double* out, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = A::dot(a[i], b[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = A::dot(a[i], b[i]);
 }
 
 template <class A>
 BENCH_KERNEL void k_cross(typename A::V* a, typename A::V* b, typename A::V* out, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) A::cross(out[i], a[i], b[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        A::cross(out[i], a[i], b[i]);
 }
 
 template <class A>
 BENCH_KERNEL void k_length(typename A::V* a, double* out, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = A::length(a[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = A::length(a[i]);
 }
 
 template <class A>
 BENCH_KERNEL void k_normalize(typename A::V* a, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) A::normalize(a[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        A::normalize(a[i]);
 }
 
 // Streams total bytes through q one byte at a time, the consumer taking
@@ -119,7 +130,8 @@ BENCH_KERNEL std::uint64_t k_bytes(typename A::Q& q, const char* src, std::size_
     std::uint64_t sum = 0;
     for (std::size_t i = 0; i < total; i += 64) {
         const char* p = src + (i & (kSourceBytes - 1));
-        for (std::size_t j = 0; j < 64; ++j) A::push(q, p[j]);
+        for (std::size_t j = 0; j < 64; ++j)
+            A::push(q, p[j]);
         sum = sum * 31 + static_cast<unsigned char>(A::front(q)) * 256u + static_cast<unsigned char>(A::back(q));
         A::pop(q, 64);
     }
@@ -163,7 +175,8 @@ std::vector<typename A::Rect> make_rects(bool second) {
 template <class A>
 Result rect_edges(const std::vector<typename A::Rect>& v) {
     Result r;
-    for (const auto& x : v) A::edges(x, r);
+    for (const auto& x : v)
+        A::edges(x, r);
     return r;
 }
 
@@ -194,7 +207,8 @@ struct HitXY {
     std::vector<XY<T>> p;
     unsigned hits = 0;
     HitXY() : r(A::make_hit(hit_edge<T>(0), hit_edge<T>(1), hit_edge<T>(2), hit_edge<T>(3))), p(N) {
-        for (std::size_t i = 0; i < N; ++i) p[i] = XY<T>{hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)};
+        for (std::size_t i = 0; i < N; ++i)
+            p[i] = XY<T>{hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)};
     }
     void run() { hits = k_hit_xy<A>(&r, p.data(), N); }
     Result result() const {
@@ -213,7 +227,8 @@ struct HitPt {
     unsigned hits = 0;
     HitPt() : r(A::make_hit(hit_edge<T>(0), hit_edge<T>(1), hit_edge<T>(2), hit_edge<T>(3))) {
         p.reserve(N);
-        for (std::size_t i = 0; i < N; ++i) p.push_back(A::make_pt(hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)));
+        for (std::size_t i = 0; i < N; ++i)
+            p.push_back(A::make_pt(hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)));
     }
     void run() { hits = k_hit_pt<A>(&r, p.data(), N); }
     Result result() const {
@@ -288,7 +303,8 @@ std::vector<typename A::V> make_vectors(bool second) {
     const std::vector<double>& c = second ? inputs().vb : inputs().va;
     std::vector<typename A::V> v;
     v.reserve(N);
-    for (std::size_t i = 0; i < N; ++i) v.push_back(A::make(c[3 * i], c[3 * i + 1], c[3 * i + 2]));
+    for (std::size_t i = 0; i < N; ++i)
+        v.push_back(A::make(c[3 * i], c[3 * i + 1], c[3 * i + 2]));
     return v;
 }
 
@@ -314,7 +330,8 @@ struct Cross {
     void run() { k_cross<A>(a.data(), b.data(), out.data(), N); }
     Result result() const {
         Result x;
-        for (const auto& v : out) A::comps(v, x);
+        for (const auto& v : out)
+            A::comps(v, x);
         return x;
     }
 };
@@ -341,7 +358,8 @@ struct Normalize {
     void run() { k_normalize<A>(a.data(), N); }
     Result result() const {
         Result x;
-        for (const auto& v : a) A::comps(v, x);
+        for (const auto& v : a)
+            A::comps(v, x);
         return x;
     }
 };
