@@ -2,12 +2,15 @@
 # Runs a Windows program under wine for CTest and gtest_discover_tests (the
 # Windows toolchain files name this script as CMAKE_CROSSCOMPILING_EMULATOR).
 #
-#   wine-run.sh --prefix DIR [--path DIR:DIR...] -- program.exe [args...]
+#   wine-run.sh --prefix DIR [--path DIR:DIR...] [--loader wine64] -- program.exe [args...]
 #   wine-run.sh --prefix DIR --init     create the prefix, then return
 #   wine-run.sh --prefix DIR --stop     stop the prefix's wineserver
 #
 # WINEPREFIX, when set, wins over --prefix. --path lists the folders of the
-# compiler's runtime DLLs; they are put on wine's DLL search path.
+# compiler's runtime DLLs; they are put on wine's DLL search path. --loader
+# names wine's loader for the programs: wine64 for 64-bit programs, which
+# plain `wine` (on Debian its 32-bit loader) would only hand on to wine64,
+# at twice the cost of a start.
 #
 # Why a wrapper:
 #   - The wine server that the first program starts outlives it by a few
@@ -24,11 +27,13 @@ set -u
 
 prefix=
 dllpath=
+loader=wine
 action=run
 while [ $# -gt 0 ]; do
     case $1 in
     --prefix) prefix=$2; shift 2 ;;
     --path) dllpath=$2; shift 2 ;;
+    --loader) loader=$2; shift 2 ;;
     --init) action=init; shift ;;
     --stop) action=stop; shift ;;
     --) shift; break ;;
@@ -74,6 +79,13 @@ if [ $# -eq 0 ]; then
     echo "wine-run.sh: no program to run" >&2
     exit 2
 fi
+if ! command -v "$loader" >/dev/null; then
+    if [ -x "/usr/lib/wine/$loader" ]; then  # Debian keeps wine64 there
+        loader=/usr/lib/wine/$loader
+    else
+        loader=wine
+    fi
+fi
 
 # wine's search path takes Windows paths; the root of the Unix file system
 # is drive Z: in every prefix.
@@ -104,7 +116,7 @@ trap 'rm -f "$out" "$err"' EXIT
 # 0xC0000005), so on 139 (128 + SIGSEGV) the program is run again.
 attempt=1
 while :; do
-    wine "$@" >"$out" 2>"$err" </dev/null
+    "$loader" "$@" >"$out" 2>"$err" </dev/null
     status=$?
     if [ $status -ne 139 ] || [ $attempt -ge 3 ]; then
         break

@@ -1,5 +1,6 @@
 # Shared part of the Windows cross toolchains (mingw-w64, run under wine).
-# The including file sets ZO_MINGW_TRIPLE and CMAKE_SYSTEM_PROCESSOR.
+# The including file sets ZO_MINGW_TRIPLE, CMAKE_SYSTEM_PROCESSOR and
+# ZO_WINE_LOADER (wine's loader for the target's programs).
 #
 # The -posix compilers are named in full: the unsuffixed ones use the win32
 # thread model, which has no std::thread or std::mutex in GCC 12 (and so no
@@ -27,4 +28,4 @@ get_filename_component(_zo_gcc_runtime_dir "${_zo_libstdcxx}" DIRECTORY)
 # Programs run under wine through a wrapper (see cmake/wine-run.sh), with a
 # prefix of their own in the build tree unless WINEPREFIX is set.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  "${CMAKE_CURRENT_LIST_DIR}/../wine-run.sh;--prefix;${CMAKE_BINARY_DIR}/wine-prefix;--path;${_zo_gcc_runtime_dir}:/usr/${ZO_MINGW_TRIPLE}/lib;--")
+  "${CMAKE_CURRENT_LIST_DIR}/../wine-run.sh;--prefix;${CMAKE_BINARY_DIR}/wine-prefix;--path;${_zo_gcc_runtime_dir}:/usr/${ZO_MINGW_TRIPLE}/lib;--loader;${ZO_WINE_LOADER};--")

@@ -189,7 +189,7 @@ function(zo_read_exports_pe library out)
   set(result "")
   if(names)
     execute_process(
-      COMMAND "${CXXFILT}" ${names}
+      COMMAND "${CXXFILT}" -n ${names}  # -n: the names carry no symbol prefix to strip
       OUTPUT_VARIABLE text
       ERROR_VARIABLE err
       RESULT_VARIABLE rc)
