@@ -25,6 +25,9 @@
 #include <limits>
 #include <new>
 #include <type_traits>
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 // ZO_API marks an exported class. ZO_STATIC is defined for users of the
 // static library, ZO_BUILDING while the library itself is compiled.
@@ -141,12 +144,20 @@ inline T mul(T a, T b) {
 // value (what the x86 truncating conversion gives). Never undefined.
 template <class T>
 inline T to_int(double v) {
+#if defined(__x86_64__) || defined(_M_X64)
+    // For 64 bits the truncating instruction is this rule exactly (the
+    // truncated value, or 0x8000000000000000 for a NaN, an infinity or a
+    // value out of range), with no branch.
+    if (sizeof(T) == 8) return static_cast<T>(_mm_cvttsd_si64(_mm_set_sd(v)));
+#endif
     // 2^(N-1) as a double, exact for every width.
     const double hi = -static_cast<double>(std::numeric_limits<T>::min());
     // Values in (-2^(N-1) - 1, 2^(N-1)) truncate into range. For N = 64 the
     // lower bound rounds to -2^(N-1) itself, which only turns -2^(N-1) into
     // the fallback, -2^(N-1): the same value.
-    return (v < hi && v > -hi - 1.0) ? static_cast<T>(v) : std::numeric_limits<T>::min();
+    // & rather than &&: GCC compiles && into two branches, which cost three
+    // times the whole MulDiv when some edges fall out of range.
+    return ((v < hi) & (v > -hi - 1.0)) ? static_cast<T>(v) : std::numeric_limits<T>::min();
 }
 
 // --- Exact comparison of an integer with a double ----------------------------

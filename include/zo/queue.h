@@ -35,7 +35,22 @@ namespace detail {
 // Moves q's held bytes to the start of a new buffer of new_capacity bytes,
 // appends the len bytes at src after them (src may point into q's old
 // buffer), then releases the old buffer. Throws before changing anything.
-inline void queue_grow(CzoQueue& q, std::uint64_t new_capacity, const char* src, std::uint32_t len);
+// The growth is a template rather than an inline function, so that it can
+// be kept out of line (an inline function may not be marked noinline
+// without a warning): the pushes' hot paths then keep their registers.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZO_COLD __attribute__((noinline, cold))
+#else
+#define ZO_COLD
+#endif
+template <class Q>
+ZO_COLD void queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len);
+// The growth of a single push takes the byte by value: passing its address
+// would make every push store the byte in memory first.
+template <class Q>
+ZO_COLD void queue_grow_push(Q& q, char c) {
+    queue_grow(q, 2 * static_cast<std::uint64_t>(q.capacity), &c, 1);
+}
 }  // namespace detail
 }  // namespace zo
 
@@ -56,12 +71,16 @@ public:
     // --- Pushes ---
     /// Appends c; grows to 2 * capacity first when head + count >= capacity.
     ZO_EMIT void push(char c) {
-        if (head + count >= capacity) {
-            zo::detail::queue_grow(*this, 2 * static_cast<std::uint64_t>(capacity), &c, 1);
+        // head and count are read once, before the byte is stored: the store
+        // through char* may change any object as far as the compiler knows,
+        // so "++count" after it would read count again.
+        const std::uint32_t h = head, n = count;
+        if (h + n >= capacity) {
+            zo::detail::queue_grow_push(*this, c);
             return;
         }
-        buffer[head + count] = c;
-        ++count;
+        buffer[h + n] = c;
+        count = n + 1;
     }
     /// Appends the len bytes at src (only read; may lie inside this queue's
     /// own buffer); grows to capacity + 2 * len first when
@@ -101,7 +120,8 @@ public:
     }
 };
 
-inline void zo::detail::queue_grow(CzoQueue& q, std::uint64_t new_capacity, const char* src, std::uint32_t len) {
+template <class Q>
+void zo::detail::queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len) {
     if (new_capacity > UINT32_MAX) throw std::bad_array_new_length();
     char* const grown = new char[static_cast<std::size_t>(new_capacity)];
     if (q.count != 0) std::memcpy(grown, q.buffer + q.head, q.count);

@@ -27,6 +27,8 @@
 #ifndef ZO_RECT_H
 #define ZO_RECT_H
 
+#include <cstring>
+
 #include "zo/common.h"
 #include "zo/point.h"
 
@@ -38,6 +40,21 @@ namespace detail {
 template <class R>
 inline bool overlap(const R* a, const R* b) {
     return (a->left < b->right) & (a->top < b->bottom) & (a->right > b->left) & (a->bottom > b->top);
+}
+
+// keep(v, k): v when k is true, T(0) (+0.0 for floating T) when it is
+// false, as a mask on the bits. Written as "k ? v : T(0)", GCC turns the
+// four choices of IntersectRect into a branch on the overlap, which costs
+// two to three times the whole member on unpredictable input.
+template <class T>
+inline T keep(T v, bool k) {
+    typedef typename std::conditional<sizeof(T) == 8, std::uint64_t, std::uint32_t>::type U;
+    static_assert(sizeof(T) == sizeof(U), "a 32- or 64-bit coordinate");
+    U u;
+    std::memcpy(&u, &v, sizeof u);
+    u &= U(0) - U(k);
+    std::memcpy(&v, &u, sizeof u);
+    return v;
 }
 
 // Exchanges a and b, moving the stored values unchanged.
@@ -260,10 +277,11 @@ public:
         const T t = a->top > b->top ? a->top : b->top;
         const T r = a->right < b->right ? a->right : b->right;
         const T bt = a->bottom < b->bottom ? a->bottom : b->bottom;
-        left = hit ? l : T(0);
-        top = hit ? t : T(0);
-        right = hit ? r : T(0);
-        bottom = hit ? bt : T(0);
+        using zo::detail::keep;
+        left = keep(l, hit);
+        top = keep(t, hit);
+        right = keep(r, hit);
+        bottom = keep(bt, hit);
         return hit;
     }
     /// UnionRect stores first: (min of the lefts, min of the tops, max of the

@@ -22,6 +22,24 @@
 
 #include "zo/common.h"
 
+namespace zo {
+namespace detail {
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__SSE2__) || defined(__aarch64__))
+#define ZO_DETAIL_PAIRS 1
+// Two doubles in one register: the x and y products of Dot and getLength
+// are formed by one packed multiply (each lane rounded on its own, exactly
+// as two scalar products), behind one barrier, and added afterwards.
+typedef double pair __attribute__((vector_size(16)));
+// (ax * bx, ay * by), each rounded, never fused with what follows.
+inline pair mul2(double ax, double ay, double bx, double by) {
+    const pair a = {ax, ay};
+    const pair b = {bx, by};
+    return opaque<pair>(a * b);
+}
+#endif
+}  // namespace detail
+}  // namespace zo
+
 /// A vector of three components of type T, exported for double only.
 template <class T>
 class CzoVectorT {
@@ -87,7 +105,12 @@ public:
     /// (x*v.x + y*v.y) + z*v.z, each product rounded first.
     T Dot(CzoVectorT v) {
         using zo::detail::mul;
+#if defined(ZO_DETAIL_PAIRS)
+        const zo::detail::pair p = zo::detail::mul2(x, y, v.x, v.y);
+        return (p[0] + p[1]) + mul(z, v.z);
+#else
         return (mul(x, v.x) + mul(y, v.y)) + mul(z, v.z);
+#endif
     }
     /// sqrt(x*x + y*y): the length in the x-y plane; z takes no part.
     T Mag() {
@@ -97,7 +120,12 @@ public:
     /// sqrt((x*x + y*y) + z*z), correctly rounded square root.
     T getLength() {
         using zo::detail::mul;
+#if defined(ZO_DETAIL_PAIRS)
+        const zo::detail::pair p = zo::detail::mul2(x, y, x, y);
+        return std::sqrt((p[0] + p[1]) + mul(z, z));
+#else
         return std::sqrt((mul(x, x) + mul(y, y)) + mul(z, z));
+#endif
     }
     /// L = getLength(); L becomes 1 if L == 0 (a NaN L stays); then x /= L,
     /// y /= L, z /= L (three divisions, no reciprocal). A vector whose squared
