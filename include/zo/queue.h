@@ -28,8 +28,6 @@
 
 #include "zo/common.h"
 
-class CzoQueue;
-
 namespace zo {
 namespace detail {
 // Moves q's held bytes to the start of a new buffer of new_capacity bytes,
@@ -44,7 +42,17 @@ namespace detail {
 #define ZO_COLD
 #endif
 template <class Q>
-ZO_COLD void queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len);
+ZO_COLD void queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len) {
+    if (new_capacity > UINT32_MAX) throw std::bad_array_new_length();
+    char* const grown = new char[static_cast<std::size_t>(new_capacity)];
+    if (q.count != 0) std::memcpy(grown, q.buffer + q.head, q.count);
+    if (len != 0) std::memcpy(grown + q.count, src, len);
+    delete[] q.buffer;
+    q.buffer = grown;
+    q.capacity = static_cast<std::uint32_t>(new_capacity);
+    q.head = 0;
+    q.count += len;
+}
 // The growth of a single push takes the byte by value: passing its address
 // would make every push store the byte in memory first.
 template <class Q>
@@ -119,18 +127,5 @@ public:
         count -= static_cast<std::uint32_t>(n);
     }
 };
-
-template <class Q>
-void zo::detail::queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len) {
-    if (new_capacity > UINT32_MAX) throw std::bad_array_new_length();
-    char* const grown = new char[static_cast<std::size_t>(new_capacity)];
-    if (q.count != 0) std::memcpy(grown, q.buffer + q.head, q.count);
-    if (len != 0) std::memcpy(grown + q.count, src, len);
-    delete[] q.buffer;
-    q.buffer = grown;
-    q.capacity = static_cast<std::uint32_t>(new_capacity);
-    q.head = 0;
-    q.count += len;
-}
 
 #endif  // ZO_QUEUE_H
