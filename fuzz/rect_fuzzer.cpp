@@ -51,10 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zr::Report rep;
     while (!in.empty() && rep.ok()) {
         switch (in.u8() % 4) {
-            case 0: run_case<int>(in, rep); break;
-            case 1: run_case<long>(in, rep); break;
-            case 2: run_case<float>(in, rep); break;
-            default: run_case<double>(in, rep); break;
+            case 0:
+                run_case<int>(in, rep);
+                break;
+            case 1:
+                run_case<long>(in, rep);
+                break;
+            case 2:
+                run_case<float>(in, rep);
+                break;
+            default:
+                run_case<double>(in, rep);
+                break;
         }
     }
     if (!rep.ok()) {

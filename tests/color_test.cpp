@@ -34,8 +34,7 @@ struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&
 template <class A, class B, class = void>
 struct has_equality : std::false_type {};
 template <class A, class B>
-struct has_equality<A, B, typename voider<decltype(std::declval<A>() == std::declval<B>())>::type>
-    : std::true_type {};
+struct has_equality<A, B, typename voider<decltype(std::declval<A>() == std::declval<B>())>::type> : std::true_type {};
 
 template <class A, class B, class = void>
 struct has_sum : std::false_type {};
@@ -119,7 +118,8 @@ TEST(Colour, DefaultConstructionOverwritesWhateverWasInTheStorage) {
 
     // The same with storage holding -0.0 in every component.
     const float nz = S::neg_zero();
-    for (std::size_t i = 0; i < 4; ++i) std::memcpy(storage + i * sizeof(float), &nz, sizeof nz);
+    for (std::size_t i = 0; i < 4; ++i)
+        std::memcpy(storage + i * sizeof(float), &nz, sizeof nz);
     zoColor4f* d = new (storage) zoColor4f();
     expect_bits(*d, 0.0f, 0.0f, 0.0f, 0.0f);
     d->~zoColor4f();
@@ -129,7 +129,8 @@ TEST(Colour, DefaultConstructionOverwritesWhateverWasInTheStorage) {
     expect_bits(*h, 0.0f, 0.0f, 0.0f, 0.0f);
     delete h;
     zoColor4f* arr = new zoColor4f[4];
-    for (int i = 0; i < 4; ++i) expect_bits(arr[i], 0.0f, 0.0f, 0.0f, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        expect_bits(arr[i], 0.0f, 0.0f, 0.0f, 0.0f);
     delete[] arr;
 }
 

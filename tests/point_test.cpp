@@ -187,7 +187,8 @@ static_assert(std::is_same<decltype(&CzoPoint::test), void (CzoPoint::*)()>::val
 static_assert(sizeof(CzoPointT<long>) == 2 * sizeof(long), "");
 static_assert(sizeof(CzoPointf) == sizeof(CzoPointT<float>) + sizeof(void*), "");
 static_assert(sizeof(CzoPoint) == sizeof(CzoPointT<long>) + sizeof(void*), "");
-static_assert(alignof(CzoPointT<double>) > sizeof(void*) || sizeof(CzoPointd) == sizeof(CzoPointT<double>) + sizeof(void*),
+static_assert(alignof(CzoPointT<double>) > sizeof(void*) ||
+                  sizeof(CzoPointd) == sizeof(CzoPointT<double>) + sizeof(void*),
               "");
 
 // No conversion between the named classes.
@@ -284,7 +285,7 @@ TYPED_TEST(PointTemplateTest, EqualityComparesBothCoordinates) {
         int ax, ay, bx, by;
         bool equal;
     } cases[] = {
-        {1, 2, 1, 2, true}, {0, 0, 0, 0, true},   {1, 2, 1, 3, false}, {1, 2, 0, 2, false},
+        {1, 2, 1, 2, true},  {0, 0, 0, 0, true},   {1, 2, 1, 3, false}, {1, 2, 0, 2, false},
         {1, 2, 2, 1, false}, {-1, 2, 1, 2, false}, {5, 7, 6, 8, false},
     };
     for (const auto& c : cases) {
@@ -904,7 +905,8 @@ TYPED_TEST(NamedPointTest, ArrayIsDeletedThroughItsElementClass) {
     typedef decltype(N::x) T;
     const std::size_t n = 5;
     N* a = new N[n];
-    for (std::size_t i = 0; i < n; ++i) a[i].SetPoint(T(i), T(2 * i));
+    for (std::size_t i = 0; i < n; ++i)
+        a[i].SetPoint(T(i), T(2 * i));
     for (std::size_t i = 0; i < n; ++i) {
         EXPECT_EQ(a[i].x, T(i));
         EXPECT_EQ(a[i].y, T(2 * i));

@@ -38,7 +38,8 @@ char pat(std::uint32_t i) { return static_cast<char>((i * 2654435761u) >> 24); }
 
 std::vector<char> pattern(std::uint32_t n, std::uint32_t from = 0) {
     std::vector<char> v(n);
-    for (std::uint32_t i = 0; i < n; ++i) v[i] = pat(from + i);
+    for (std::uint32_t i = 0; i < n; ++i)
+        v[i] = pat(from + i);
     return v;
 }
 
@@ -66,8 +67,8 @@ std::string show(const Fields& f) {
 ::testing::AssertionResult FieldsAre(const Q& q, std::uint32_t h, std::uint32_t n, std::uint32_t c) {
     const Fields f = fields(q);
     if (f.head != h || f.count != n || f.capacity != c)
-        return ::testing::AssertionFailure() << "fields are " << show(f) << ", expected "
-                                             << show(Fields{h, n, c, nullptr});
+        return ::testing::AssertionFailure()
+               << "fields are " << show(f) << ", expected " << show(Fields{h, n, c, nullptr});
     if (static_cast<std::uint64_t>(f.head) + f.count > f.capacity)
         return ::testing::AssertionFailure() << "invariant head + count <= capacity broken: " << show(f);
     if (f.count == 0 && f.head != 0) return ::testing::AssertionFailure() << "empty with head != 0: " << show(f);
@@ -80,8 +81,9 @@ std::string show(const Fields& f) {
     const Fields f = fields(q);
     if (f.head == before.head && f.count == before.count && f.capacity == before.capacity && f.buffer == before.buffer)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "fields are " << show(f) << (f.buffer != before.buffer ? " (new buffer)" : "")
-                                         << ", expected " << show(before);
+    return ::testing::AssertionFailure() << "fields are " << show(f)
+                                         << (f.buffer != before.buffer ? " (new buffer)" : "") << ", expected "
+                                         << show(before);
 }
 
 // q holds exactly the bytes of want, oldest first, and the queries agree
@@ -100,8 +102,9 @@ std::string show(const Fields& f) {
         return ::testing::AssertionFailure() << "back() is not buffer + head + count - 1";
     for (std::size_t i = 0; i < want.size(); ++i)
         if (q.front()[i] != want[i])
-            return ::testing::AssertionFailure() << "byte " << i << " is " << int(static_cast<unsigned char>(q.front()[i]))
-                                                 << ", expected " << int(static_cast<unsigned char>(want[i]));
+            return ::testing::AssertionFailure()
+                   << "byte " << i << " is " << int(static_cast<unsigned char>(q.front()[i])) << ", expected "
+                   << int(static_cast<unsigned char>(want[i]));
     return ::testing::AssertionSuccess();
 }
 
@@ -119,7 +122,8 @@ int hide(int n) {
 }
 
 void push_each(Q& q, const std::vector<char>& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) q.push(bytes[i]);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        q.push(bytes[i]);
 }
 void push_block(Q& q, std::vector<char> bytes) {  // a copy: the source is not the queue's
     q.push(bytes.data(), static_cast<int>(bytes.size()));
@@ -153,17 +157,24 @@ struct voider {
 template <template <class...> class Op, class Void, class... Args>
 struct detector : std::false_type {};
 template <template <class...> class Op, class... Args>
-struct detector<Op, typename voider<Op<Args...> >::type, Args...> : std::true_type {};
+struct detector<Op, typename voider<Op<Args...>>::type, Args...> : std::true_type {};
 template <template <class...> class Op, class... Args>
 struct detected : detector<Op, void, Args...> {};
 
-template <class T, class P> using call_push_block = decltype(std::declval<T>().push(std::declval<P>(), 0));
-template <class T> using call_front = decltype(std::declval<T>().front());
-template <class T> using call_back = decltype(std::declval<T>().back());
-template <class T> using call_empty = decltype(std::declval<T>().empty());
-template <class T> using call_size = decltype(std::declval<T>().size());
-template <class T> using call_pop = decltype(std::declval<T>().pop());
-template <class T> using call_pop_n = decltype(std::declval<T>().pop(1));
+template <class T, class P>
+using call_push_block = decltype(std::declval<T>().push(std::declval<P>(), 0));
+template <class T>
+using call_front = decltype(std::declval<T>().front());
+template <class T>
+using call_back = decltype(std::declval<T>().back());
+template <class T>
+using call_empty = decltype(std::declval<T>().empty());
+template <class T>
+using call_size = decltype(std::declval<T>().size());
+template <class T>
+using call_pop = decltype(std::declval<T>().pop());
+template <class T>
+using call_pop_n = decltype(std::declval<T>().pop(1));
 
 // Exact member types. A cast to a member-function pointer compiles only if a
 // member of exactly that type exists; decltype(&Q::m) compiles only if m is
@@ -297,7 +308,8 @@ TEST(QueuePush, StoresAtHeadPlusCount) {
 TEST(QueuePush, EveryByteValueRoundTrips) {
     Q q;
     std::vector<char> all;
-    for (int v = 0; v < 256; ++v) all.push_back(static_cast<char>(static_cast<unsigned char>(v)));
+    for (int v = 0; v < 256; ++v)
+        all.push_back(static_cast<char>(static_cast<unsigned char>(v)));
     push_each(q, all);
     EXPECT_TRUE(Holds(q, all));
     for (int v = 0; v < 256; ++v) {
@@ -409,7 +421,7 @@ TEST(QueueBlockPush, ABlockThatWouldExactlyFillGrows) {
 
 TEST(QueueBlockPush, GrowthAddsTwiceTheLengthToTheCurrentCapacity) {
     Q q;
-    push_block(q, pattern(1024));  // capacity 3072
+    push_block(q, pattern(1024));        // capacity 3072
     push_block(q, pattern(2000, 1024));  // 1024 + 2000 < 3072: fits
     EXPECT_TRUE(FieldsAre(q, 0, 3024, 3072));
     push_block(q, pattern(100, 3024));  // 3124 >= 3072: 3072 + 200
@@ -441,7 +453,7 @@ TEST(QueueBlockPush, After1000BlockAndPop999TwentyFourSinglesFitTheNextDoubles) 
         ASSERT_EQ(q.buffer, buf) << "grew at single push " << i + 1;
     }
     EXPECT_EQ(q.back(), q.buffer + 1023);  // the 24th filled the buffer to its end
-    q.push(pat(1024));  // the 25th doubles, though 999 bytes before head are free
+    q.push(pat(1024));                     // the 25th doubles, though 999 bytes before head are free
     EXPECT_TRUE(FieldsAre(q, 0, 26, 2 * kInitial));
     EXPECT_NE(q.buffer, buf);
     EXPECT_EQ(q.front(), q.buffer);
@@ -582,7 +594,7 @@ TEST(QueueSelfPush, TheLastByteWhenThePushGrows) {
 TEST(QueueSelfPush, PoppedBytesBeforeHeadWhenThePushGrows) {
     Q q;
     push_each(q, pattern(1024));
-    q.pop(1000);  // head 1000, count 24; buffer[0..1000) still holds the popped bytes
+    q.pop(1000);            // head 1000, count 24; buffer[0..1000) still holds the popped bytes
     q.push(q.buffer, 100);  // 1000 + 24 + 100 >= 1024: 1024 + 200
     EXPECT_TRUE(FieldsAre(q, 0, 124, kInitial + 200));
     EXPECT_TRUE(Holds(q, concat(pattern(24, 1000), pattern(100))));
@@ -897,7 +909,7 @@ TEST(QueueQuery, FrontAndBackStayValidUntilAGrowingPush) {
 // A source with head > 0 and a capacity above the initial one.
 void make_source(Q& s) {
     push_block(s, pattern(1024));  // capacity 3072
-    s.pop(999);  // head 999, count 25
+    s.pop(999);                    // head 999, count 25
 }
 
 TEST(QueueCopy, ConstructionIsDeepWithTheSameFields) {
@@ -961,7 +973,8 @@ TEST(QueueCopy, CopyOutlivesItsSource) {
 // that they agree field for field (so they grow at the same push).
 void same_future(Q& a, Q& b) {
     char blk[64];
-    for (int i = 0; i < 64; ++i) blk[i] = pat(5000 + static_cast<std::uint32_t>(i));
+    for (int i = 0; i < 64; ++i)
+        blk[i] = pat(5000 + static_cast<std::uint32_t>(i));
     for (int step = 0; step < 3000; ++step) {
         switch (step % 9) {
             case 0:
@@ -1001,7 +1014,8 @@ TEST(QueueCopy, TheCopyGrowsWhereTheSourceGrows) {
     push_block(s, pattern(1000));
     s.pop(999);
     Q c(s);  // head 999 kept: 24 singles fit, the 25th doubles
-    for (int i = 0; i < 24; ++i) c.push('.');
+    for (int i = 0; i < 24; ++i)
+        c.push('.');
     EXPECT_TRUE(FieldsAre(c, 999, 25, kInitial));
     c.push('.');
     EXPECT_TRUE(FieldsAre(c, 0, 26, 2 * kInitial));

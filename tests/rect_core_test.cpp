@@ -49,7 +49,8 @@ template <class T>
 ::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
     if (same_bits(r.left, l) && same_bits(r.top, t) && same_bits(r.right, rr) && same_bits(r.bottom, b))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected " << show_rect(CzoRectT<T>(l, t, rr, b));
+    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected "
+                                         << show_rect(CzoRectT<T>(l, t, rr, b));
 }
 
 // Both rectangles hold the same four stored values, bit for bit.
@@ -78,32 +79,52 @@ struct voider {
 template <class, template <class...> class Op, class... Args>
 struct detector : std::false_type {};
 template <template <class...> class Op, class... Args>
-struct detector<typename voider<Op<Args...> >::type, Op, Args...> : std::true_type {};
+struct detector<typename voider<Op<Args...>>::type, Op, Args...> : std::true_type {};
 template <template <class...> class Op, class... Args>
 struct is_detected : detector<void, Op, Args...> {};
 
 // The expression forms that the signature checks call on an R (a
 // reference type, const or not).
-template <class R> using call_getWidth = decltype(std::declval<R>().getWidth());
-template <class R> using call_getHeight = decltype(std::declval<R>().getHeight());
-template <class R> using call_getCenter = decltype(std::declval<R>().getCenter());
-template <class R> using call_getVCenter = decltype(std::declval<R>().getVCenter());
-template <class R> using call_getCheckWidthIn = decltype(std::declval<R>().getCheckWidthIn(0.0));
-template <class R> using call_getCheckHeightIn = decltype(std::declval<R>().getCheckHeightIn(0.0));
-template <class R> using call_getCheckAreaIn = decltype(std::declval<R>().getCheckAreaIn(0.0, 0.0));
-template <class R> using call_Width = decltype(std::declval<R>().Width());
-template <class R> using call_Height = decltype(std::declval<R>().Height());
-template <class R> using call_IsRectEmpty = decltype(std::declval<R>().IsRectEmpty());
-template <class R> using call_IsRectNull = decltype(std::declval<R>().IsRectNull());
-template <class R> using call_PtInRect = decltype(std::declval<R>().PtInRect(0, 0));
-template <class R> using call_MulDiv = decltype(std::declval<R>().MulDiv(1, 1));
-template <class R, class P> using call_plus = decltype(std::declval<R>() + std::declval<P>());
-template <class R, class P> using call_minus = decltype(std::declval<R>() - std::declval<P>());
-template <class R, class P> using call_EqualRect = decltype(std::declval<R>().EqualRect(std::declval<P>()));
-template <class R, class P> using call_CopyRectFrom = decltype(std::declval<R>().CopyRect(std::declval<P>()));
-template <class R, class S> using call_eq = decltype(std::declval<R>() == std::declval<S>());
-template <class R, class S> using call_ne = decltype(std::declval<R>() != std::declval<S>());
-template <class R, class S> using call_assign = decltype(std::declval<R>() = std::declval<S>());
+template <class R>
+using call_getWidth = decltype(std::declval<R>().getWidth());
+template <class R>
+using call_getHeight = decltype(std::declval<R>().getHeight());
+template <class R>
+using call_getCenter = decltype(std::declval<R>().getCenter());
+template <class R>
+using call_getVCenter = decltype(std::declval<R>().getVCenter());
+template <class R>
+using call_getCheckWidthIn = decltype(std::declval<R>().getCheckWidthIn(0.0));
+template <class R>
+using call_getCheckHeightIn = decltype(std::declval<R>().getCheckHeightIn(0.0));
+template <class R>
+using call_getCheckAreaIn = decltype(std::declval<R>().getCheckAreaIn(0.0, 0.0));
+template <class R>
+using call_Width = decltype(std::declval<R>().Width());
+template <class R>
+using call_Height = decltype(std::declval<R>().Height());
+template <class R>
+using call_IsRectEmpty = decltype(std::declval<R>().IsRectEmpty());
+template <class R>
+using call_IsRectNull = decltype(std::declval<R>().IsRectNull());
+template <class R>
+using call_PtInRect = decltype(std::declval<R>().PtInRect(0, 0));
+template <class R>
+using call_MulDiv = decltype(std::declval<R>().MulDiv(1, 1));
+template <class R, class P>
+using call_plus = decltype(std::declval<R>() + std::declval<P>());
+template <class R, class P>
+using call_minus = decltype(std::declval<R>() - std::declval<P>());
+template <class R, class P>
+using call_EqualRect = decltype(std::declval<R>().EqualRect(std::declval<P>()));
+template <class R, class P>
+using call_CopyRectFrom = decltype(std::declval<R>().CopyRect(std::declval<P>()));
+template <class R, class S>
+using call_eq = decltype(std::declval<R>() == std::declval<S>());
+template <class R, class S>
+using call_ne = decltype(std::declval<R>() != std::declval<S>());
+template <class R, class S>
+using call_assign = decltype(std::declval<R>() = std::declval<S>());
 
 // A plain struct with what a rectangle may hold: the dispatch pointer of its
 // virtual destructor and four fields.
@@ -157,10 +178,13 @@ struct TemplateSignatures {
 
     // What callers can and cannot write.
     static_assert(std::is_same<call_assign<C&, const C&>, void>::value, "a = b has type void: no chaining");
-    static_assert(!is_detected<call_assign, call_assign<C&, const C&>, const C&>::value, "(a = b) = c does not compile");
+    static_assert(!is_detected<call_assign, call_assign<C&, const C&>, const C&>::value,
+                  "(a = b) = c does not compile");
     static_assert(is_detected<call_CopyRectFrom, C&, const C*>::value, "CopyRect accepts a pointer to const");
-    static_assert(!is_detected<call_CopyRectFrom, const C&, const C*>::value, "CopyRect is not callable on a const rectangle");
-    static_assert(is_detected<call_EqualRect, const C&, const C*>::value, "EqualRect: const rectangle, pointer to const");
+    static_assert(!is_detected<call_CopyRectFrom, const C&, const C*>::value,
+                  "CopyRect is not callable on a const rectangle");
+    static_assert(is_detected<call_EqualRect, const C&, const C*>::value,
+                  "EqualRect: const rectangle, pointer to const");
     static_assert(is_detected<call_eq, const C&, const C&>::value, "== on two const rectangles");
     static_assert(is_detected<call_ne, const C&, const C&>::value, "!= on two const rectangles");
     static_assert(std::is_same<call_plus<const C&, C*>, C>::value, "const rect + pointer gives CzoRectT<T>");
@@ -168,10 +192,14 @@ struct TemplateSignatures {
     static_assert(!is_detected<call_plus, const C&, const C*>::value, "operator+ does not take a pointer to const");
     static_assert(!is_detected<call_minus, const C&, const C*>::value, "operator- does not take a pointer to const");
 
-    static_assert(is_detected<call_getWidth, C&>::value && !is_detected<call_getWidth, const C&>::value, "getWidth non-const");
-    static_assert(is_detected<call_getHeight, C&>::value && !is_detected<call_getHeight, const C&>::value, "getHeight non-const");
-    static_assert(is_detected<call_getCenter, C&>::value && !is_detected<call_getCenter, const C&>::value, "getCenter non-const");
-    static_assert(is_detected<call_getVCenter, C&>::value && !is_detected<call_getVCenter, const C&>::value, "getVCenter non-const");
+    static_assert(is_detected<call_getWidth, C&>::value && !is_detected<call_getWidth, const C&>::value,
+                  "getWidth non-const");
+    static_assert(is_detected<call_getHeight, C&>::value && !is_detected<call_getHeight, const C&>::value,
+                  "getHeight non-const");
+    static_assert(is_detected<call_getCenter, C&>::value && !is_detected<call_getCenter, const C&>::value,
+                  "getCenter non-const");
+    static_assert(is_detected<call_getVCenter, C&>::value && !is_detected<call_getVCenter, const C&>::value,
+                  "getVCenter non-const");
     static_assert(is_detected<call_getCheckWidthIn, C&>::value && !is_detected<call_getCheckWidthIn, const C&>::value,
                   "getCheckWidthIn non-const");
     static_assert(is_detected<call_getCheckHeightIn, C&>::value && !is_detected<call_getCheckHeightIn, const C&>::value,
@@ -183,7 +211,8 @@ struct TemplateSignatures {
     static_assert(is_detected<call_IsRectEmpty, const C&>::value, "IsRectEmpty callable on a const rectangle");
     static_assert(is_detected<call_IsRectNull, const C&>::value, "IsRectNull callable on a const rectangle");
     static_assert(is_detected<call_PtInRect, const C&>::value, "PtInRect callable on a const rectangle");
-    static_assert(std::is_same<call_MulDiv<const C&>, C>::value, "MulDiv callable on a const rectangle, gives CzoRectT<T>");
+    static_assert(std::is_same<call_MulDiv<const C&>, C>::value,
+                  "MulDiv callable on a const rectangle, gives CzoRectT<T>");
     static_assert(std::is_same<decltype(std::declval<C&>().Width()), T>::value, "Width returns T");
     static_assert(std::is_same<decltype(std::declval<C&>().getCenter()), T>::value, "getCenter returns T");
 
@@ -401,7 +430,8 @@ TYPED_TEST(RectCoreAll, ConstructorStoresEdgesUnchanged) {
     for (const auto& q : kQuads) {
         SCOPED_TRACE(::testing::Message() << "(" << q[0] << ", " << q[1] << ", " << q[2] << ", " << q[3] << ")");
         const CzoRectT<T> r(static_cast<T>(q[0]), static_cast<T>(q[1]), static_cast<T>(q[2]), static_cast<T>(q[3]));
-        EXPECT_TRUE(EdgesAre(r, static_cast<T>(q[0]), static_cast<T>(q[1]), static_cast<T>(q[2]), static_cast<T>(q[3])));
+        EXPECT_TRUE(
+            EdgesAre(r, static_cast<T>(q[0]), static_cast<T>(q[1]), static_cast<T>(q[2]), static_cast<T>(q[3])));
     }
 }
 
@@ -469,7 +499,8 @@ TYPED_TEST(RectCoreAll, CopyConstructorAssignmentAndCopyRectCopyEveryEdge) {
         EXPECT_TRUE(SameEdges(viaCopyRect, src));
 
         // The source is left as it was.
-        EXPECT_TRUE(EdgesAre(src, static_cast<T>(q[0]), static_cast<T>(q[1]), static_cast<T>(q[2]), static_cast<T>(q[3])));
+        EXPECT_TRUE(
+            EdgesAre(src, static_cast<T>(q[0]), static_cast<T>(q[1]), static_cast<T>(q[2]), static_cast<T>(q[3])));
     }
 }
 
@@ -570,11 +601,12 @@ template <class T>
     const bool eq1 = a == b, eq2 = b == a;
     const bool er1 = a.EqualRect(&b), er2 = b.EqualRect(&a);
     const bool ne1 = a != b, ne2 = b != a;
-    if (eq1 == expected && eq2 == expected && er1 == expected && er2 == expected && ne1 == !expected && ne2 == !expected)
+    if (eq1 == expected && eq2 == expected && er1 == expected && er2 == expected && ne1 == !expected &&
+        ne2 == !expected)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << show_rect(a) << " vs " << show_rect(b) << ": a==b " << eq1 << ", b==a " << eq2
-                                         << ", a.EqualRect(&b) " << er1 << ", b.EqualRect(&a) " << er2 << ", a!=b " << ne1
-                                         << ", b!=a " << ne2 << "; expected equal = " << expected;
+    return ::testing::AssertionFailure() << show_rect(a) << " vs " << show_rect(b) << ": a==b " << eq1 << ", b==a "
+                                         << eq2 << ", a.EqualRect(&b) " << er1 << ", b.EqualRect(&a) " << er2
+                                         << ", a!=b " << ne1 << ", b!=a " << ne2 << "; expected equal = " << expected;
 }
 
 TYPED_TEST(RectCoreAll, EqualityComparesAllFourEdges) {
@@ -625,7 +657,8 @@ TYPED_TEST(RectCoreFloat, PositiveAndNegativeZeroCompareEqual) {
 
 TYPED_TEST(RectCoreFloat, NaNEdgeIsUnequalEvenToItself) {
     typedef TypeParam T;
-    const T nans[] = {zt::special<T>::nan_payload(), std::numeric_limits<T>::quiet_NaN(), -zt::special<T>::nan_payload()};
+    const T nans[] = {zt::special<T>::nan_payload(), std::numeric_limits<T>::quiet_NaN(),
+                      -zt::special<T>::nan_payload()};
     for (T nan : nans) {
         for (int edge = 0; edge < 4; ++edge) {
             SCOPED_TRACE(::testing::Message() << "NaN " << show(nan) << " in edge " << edge);
@@ -672,7 +705,7 @@ void CheckDeleteThroughTemplatePointer() {
     delete p;
     g_log = nullptr;
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], "~Probe 5");  // the most derived destructor ran ...
+    EXPECT_EQ(log[0], "~Probe 5");                                    // the most derived destructor ran ...
     EXPECT_EQ(log[1], "delete " + std::to_string(sizeof(Probe<N>)));  // ... then the object's own deallocation
 }
 
@@ -718,7 +751,8 @@ TEST(RectCoreArrays, ArrayDestroysElementsLastToFirstAndReleasesTheBlock) {
     std::vector<std::string> log;
     g_log = &log;
     Probe<CzoRectn>* a = new Probe<CzoRectn>[3];
-    for (int i = 0; i < 3; ++i) a[i].SetRect(i, 10 * i, i + 1, 10 * i + 1);
+    for (int i = 0; i < 3; ++i)
+        a[i].SetRect(i, 10 * i, i + 1, 10 * i + 1);
     EXPECT_EQ(a[2].bottom, 21);
     delete[] a;
     g_log = nullptr;
@@ -729,7 +763,8 @@ TEST(RectCoreArrays, ArrayDestroysElementsLastToFirstAndReleasesTheBlock) {
 template <class R, class T>
 void CheckHeapArray() {
     R* a = new R[5];
-    for (int i = 0; i < 5; ++i) a[i].SetRect(T(i), T(-i), T(2 * i), T(-2 * i));
+    for (int i = 0; i < 5; ++i)
+        a[i].SetRect(T(i), T(-i), T(2 * i), T(-2 * i));
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(EdgesAre(a[i], T(i), T(-i), T(2 * i), T(-2 * i))) << "element " << i;
         EXPECT_TRUE(typeid(a[i]) == typeid(R));
@@ -751,7 +786,8 @@ TEST(RectCoreArrays, HeapArraysOfEveryRectangleClass) {
 TYPED_TEST(RectCoreAll, AutomaticArrayElementsAreIndependent) {
     typedef TypeParam T;
     CzoRectT<T> a[4];
-    for (int i = 0; i < 4; ++i) a[i] = CzoRectT<T>(T(i), T(i + 1), T(i + 2), T(i + 3));
+    for (int i = 0; i < 4; ++i)
+        a[i] = CzoRectT<T>(T(i), T(i + 1), T(i + 2), T(i + 3));
     a[1].CopyRect(&a[3]);
     EXPECT_TRUE(EdgesAre(a[0], T(0), T(1), T(2), T(3)));
     EXPECT_TRUE(EdgesAre(a[1], T(3), T(4), T(5), T(6)));
@@ -898,13 +934,14 @@ std::vector<long long> observe_all(const int q[4], const int a[4], bool arithmet
 }
 
 TEST(RectCoreIntLong, SameResultsForEveryMemberOnSmallValues) {
-    const int quads[][4] = {{0, 0, 10, 10}, {10, 10, 0, 0}, {-5, 0, 0, 0}, {1, 2, 3, 4}, {3, 0, 3, 5},
-                            {-7, -9, 7, 9}, {0, 0, 0, 0},  {100, -3, -100, 3}, {5, 5, 5, 5}};
+    const int quads[][4] = {{0, 0, 10, 10}, {10, 10, 0, 0}, {-5, 0, 0, 0},      {1, 2, 3, 4}, {3, 0, 3, 5},
+                            {-7, -9, 7, 9}, {0, 0, 0, 0},   {100, -3, -100, 3}, {5, 5, 5, 5}};
     const int args[][4] = {{0, 0, 0, 0}, {1, 2, 3, 4}, {-2, -3, 5, 7}, {5, 5, 9, 9}, {-1, 1, -1, 1}, {10, 10, 0, 0}};
     for (const auto& q : quads) {
         for (const auto& a : args) {
-            SCOPED_TRACE(::testing::Message() << "rect (" << q[0] << ", " << q[1] << ", " << q[2] << ", " << q[3]
-                                              << "), args (" << a[0] << ", " << a[1] << ", " << a[2] << ", " << a[3] << ")");
+            SCOPED_TRACE(::testing::Message()
+                         << "rect (" << q[0] << ", " << q[1] << ", " << q[2] << ", " << q[3] << "), args (" << a[0]
+                         << ", " << a[1] << ", " << a[2] << ", " << a[3] << ")");
             EXPECT_EQ(observe_all<int>(q, a, true), observe_all<long>(q, a, true));
         }
     }
@@ -918,8 +955,9 @@ TEST(RectCoreIntLong, SameResultsForNonArithmeticMembersAtThe32BitExtremes) {
     const int args[][4] = {{mn, mn, mx, mx}, {0, 0, 0, 0}, {mx, mn, mn + 1, mx - 1}, {-1, -1, 1, 1}};
     for (const auto& q : quads) {
         for (const auto& a : args) {
-            SCOPED_TRACE(::testing::Message() << "rect (" << q[0] << ", " << q[1] << ", " << q[2] << ", " << q[3]
-                                              << "), args (" << a[0] << ", " << a[1] << ", " << a[2] << ", " << a[3] << ")");
+            SCOPED_TRACE(::testing::Message()
+                         << "rect (" << q[0] << ", " << q[1] << ", " << q[2] << ", " << q[3] << "), args (" << a[0]
+                         << ", " << a[1] << ", " << a[2] << ", " << a[3] << ")");
             EXPECT_EQ(observe_all<int>(q, a, false), observe_all<long>(q, a, false));
             if (sizeof(long) == sizeof(int)) {
                 // Where long is 32 bits, the two are the same type in all but

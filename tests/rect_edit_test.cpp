@@ -44,7 +44,8 @@ template <class T>
 ::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
     if (same_bits(r.left, l) && same_bits(r.top, t) && same_bits(r.right, rr) && same_bits(r.bottom, b))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected " << show_rect(CzoRectT<T>(l, t, rr, b));
+    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected "
+                                         << show_rect(CzoRectT<T>(l, t, rr, b));
 }
 
 template <class T>
@@ -78,20 +79,28 @@ struct voider {
 template <class, template <class...> class Op, class... Args>
 struct detector : std::false_type {};
 template <template <class...> class Op, class... Args>
-struct detector<typename voider<Op<Args...> >::type, Op, Args...> : std::true_type {};
+struct detector<typename voider<Op<Args...>>::type, Op, Args...> : std::true_type {};
 template <template <class...> class Op, class... Args>
 struct is_detected : detector<void, Op, Args...> {};
 
 // --- Compile-time checks of the editing signatures -----------------------------
 
-template <class R, class P> using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
-template <class R, class P> using call_DeflatePtr = decltype(std::declval<R>().DeflateRect(std::declval<P>()));
-template <class R, class P> using call_plus_assign = decltype(std::declval<R>() += std::declval<P>());
-template <class R, class P> using call_minus_assign = decltype(std::declval<R>() -= std::declval<P>());
-template <class R> using call_SetRect = decltype(std::declval<R>().SetRect(0, 0, 0, 0));
-template <class R> using call_Offset = decltype(std::declval<R>().OffsetRect(0, 0));
-template <class R> using call_Normalize = decltype(std::declval<R>().NormalizeRect());
-template <class R> using call_SwapLeftRight = decltype(std::declval<R>().SwapLeftRight());
+template <class R, class P>
+using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
+template <class R, class P>
+using call_DeflatePtr = decltype(std::declval<R>().DeflateRect(std::declval<P>()));
+template <class R, class P>
+using call_plus_assign = decltype(std::declval<R>() += std::declval<P>());
+template <class R, class P>
+using call_minus_assign = decltype(std::declval<R>() -= std::declval<P>());
+template <class R>
+using call_SetRect = decltype(std::declval<R>().SetRect(0, 0, 0, 0));
+template <class R>
+using call_Offset = decltype(std::declval<R>().OffsetRect(0, 0));
+template <class R>
+using call_Normalize = decltype(std::declval<R>().NormalizeRect());
+template <class R>
+using call_SwapLeftRight = decltype(std::declval<R>().SwapLeftRight());
 
 template <class T>
 struct EditSignatures {
@@ -103,24 +112,36 @@ struct EditSignatures {
     static_assert(std::is_same<decltype(&C::MoveToX), void (C::*)(T)>::value, "MoveToX");
     static_assert(std::is_same<decltype(&C::MoveToY), void (C::*)(T)>::value, "MoveToY");
     static_assert(std::is_same<decltype(&C::MoveToXY), void (C::*)(T, T)>::value, "MoveToXY");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T)>(&C::InflateRect)), void (C::*)(T, T)>::value, "");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T, T, T)>(&C::InflateRect)), void (C::*)(T, T, T, T)>::value, "");
+    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T)>(&C::InflateRect)), void (C::*)(T, T)>::value,
+                  "");
+    static_assert(
+        std::is_same<decltype(static_cast<void (C::*)(T, T, T, T)>(&C::InflateRect)), void (C::*)(T, T, T, T)>::value,
+        "");
     static_assert(std::is_same<decltype(static_cast<void (C::*)(C*)>(&C::InflateRect)), void (C::*)(C*)>::value, "");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T)>(&C::DeflateRect)), void (C::*)(T, T)>::value, "");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T, T, T)>(&C::DeflateRect)), void (C::*)(T, T, T, T)>::value, "");
+    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T)>(&C::DeflateRect)), void (C::*)(T, T)>::value,
+                  "");
+    static_assert(
+        std::is_same<decltype(static_cast<void (C::*)(T, T, T, T)>(&C::DeflateRect)), void (C::*)(T, T, T, T)>::value,
+        "");
     static_assert(std::is_same<decltype(static_cast<void (C::*)(C*)>(&C::DeflateRect)), void (C::*)(C*)>::value, "");
-    static_assert(std::is_same<decltype(&C::operator+=), void (C::*)(C*)>::value, "operator+= takes C*, returns nothing");
-    static_assert(std::is_same<decltype(&C::operator-=), void (C::*)(C*)>::value, "operator-= takes C*, returns nothing");
+    static_assert(std::is_same<decltype(&C::operator+=), void (C::*)(C*)>::value,
+                  "operator+= takes C*, returns nothing");
+    static_assert(std::is_same<decltype(&C::operator-=), void (C::*)(C*)>::value,
+                  "operator-= takes C*, returns nothing");
     static_assert(std::is_same<decltype(&C::NormalizeRect), void (C::*)()>::value, "NormalizeRect");
     static_assert(std::is_same<decltype(&C::setAlign), void (C::*)()>::value, "setAlign");
     static_assert(std::is_same<decltype(&C::SwapLeftRight), void (C::*)()>::value, "SwapLeftRight");
     static_assert(std::is_same<decltype(&C::SwapTopBottom), void (C::*)()>::value, "SwapTopBottom");
 
     // The rectangle operands are pointers to non-const rectangles.
-    static_assert(is_detected<call_InflatePtr, C&, C*>::value && !is_detected<call_InflatePtr, C&, const C*>::value, "");
-    static_assert(is_detected<call_DeflatePtr, C&, C*>::value && !is_detected<call_DeflatePtr, C&, const C*>::value, "");
-    static_assert(is_detected<call_plus_assign, C&, C*>::value && !is_detected<call_plus_assign, C&, const C*>::value, "");
-    static_assert(is_detected<call_minus_assign, C&, C*>::value && !is_detected<call_minus_assign, C&, const C*>::value, "");
+    static_assert(is_detected<call_InflatePtr, C&, C*>::value && !is_detected<call_InflatePtr, C&, const C*>::value,
+                  "");
+    static_assert(is_detected<call_DeflatePtr, C&, C*>::value && !is_detected<call_DeflatePtr, C&, const C*>::value,
+                  "");
+    static_assert(is_detected<call_plus_assign, C&, C*>::value && !is_detected<call_plus_assign, C&, const C*>::value,
+                  "");
+    static_assert(is_detected<call_minus_assign, C&, C*>::value && !is_detected<call_minus_assign, C&, const C*>::value,
+                  "");
     static_assert(std::is_same<call_plus_assign<C&, C*>, void>::value, "+= cannot be chained");
     static_assert(std::is_same<call_minus_assign<C&, C*>, void>::value, "-= cannot be chained");
     // Editing members are not callable on a const rectangle.
@@ -160,33 +181,55 @@ enum Op {
     kSwapLeftRight,
     kSwapTopBottom,
 };
-const Op kAllOps[] = {kSetRect,   kSet,       kSetRectEmpty, kOffsetRect, kMoveToX,       kMoveToY,  kMoveToXY,
-                      kInflate2,  kInflate4,  kInflatePtr,   kPlusAssign, kPlus,          kDeflate2, kDeflate4,
-                      kDeflatePtr, kMinusAssign, kMinus,     kNormalizeRect, kSetAlign, kSwapLeftRight, kSwapTopBottom};
+const Op kAllOps[] = {kSetRect,  kSet,           kSetRectEmpty, kOffsetRect,  kMoveToX,    kMoveToY,
+                      kMoveToXY, kInflate2,      kInflate4,     kInflatePtr,  kPlusAssign, kPlus,
+                      kDeflate2, kDeflate4,      kDeflatePtr,   kMinusAssign, kMinus,      kNormalizeRect,
+                      kSetAlign, kSwapLeftRight, kSwapTopBottom};
 
 const char* op_name(Op op) {
     switch (op) {
-        case kSetRect: return "SetRect(a0, a1, a2, a3)";
-        case kSet: return "set(a0, a1, a2, a3)";
-        case kSetRectEmpty: return "SetRectEmpty()";
-        case kOffsetRect: return "OffsetRect(a0, a1)";
-        case kMoveToX: return "MoveToX(a0)";
-        case kMoveToY: return "MoveToY(a1)";
-        case kMoveToXY: return "MoveToXY(a0, a1)";
-        case kInflate2: return "InflateRect(a0, a1)";
-        case kInflate4: return "InflateRect(a0, a1, a2, a3)";
-        case kInflatePtr: return "InflateRect(&d)";
-        case kPlusAssign: return "operator+=(&d)";
-        case kPlus: return "operator+(&d)";
-        case kDeflate2: return "DeflateRect(a0, a1)";
-        case kDeflate4: return "DeflateRect(a0, a1, a2, a3)";
-        case kDeflatePtr: return "DeflateRect(&d)";
-        case kMinusAssign: return "operator-=(&d)";
-        case kMinus: return "operator-(&d)";
-        case kNormalizeRect: return "NormalizeRect()";
-        case kSetAlign: return "setAlign()";
-        case kSwapLeftRight: return "SwapLeftRight()";
-        case kSwapTopBottom: return "SwapTopBottom()";
+        case kSetRect:
+            return "SetRect(a0, a1, a2, a3)";
+        case kSet:
+            return "set(a0, a1, a2, a3)";
+        case kSetRectEmpty:
+            return "SetRectEmpty()";
+        case kOffsetRect:
+            return "OffsetRect(a0, a1)";
+        case kMoveToX:
+            return "MoveToX(a0)";
+        case kMoveToY:
+            return "MoveToY(a1)";
+        case kMoveToXY:
+            return "MoveToXY(a0, a1)";
+        case kInflate2:
+            return "InflateRect(a0, a1)";
+        case kInflate4:
+            return "InflateRect(a0, a1, a2, a3)";
+        case kInflatePtr:
+            return "InflateRect(&d)";
+        case kPlusAssign:
+            return "operator+=(&d)";
+        case kPlus:
+            return "operator+(&d)";
+        case kDeflate2:
+            return "DeflateRect(a0, a1)";
+        case kDeflate4:
+            return "DeflateRect(a0, a1, a2, a3)";
+        case kDeflatePtr:
+            return "DeflateRect(&d)";
+        case kMinusAssign:
+            return "operator-=(&d)";
+        case kMinus:
+            return "operator-(&d)";
+        case kNormalizeRect:
+            return "NormalizeRect()";
+        case kSetAlign:
+            return "setAlign()";
+        case kSwapLeftRight:
+            return "SwapLeftRight()";
+        case kSwapTopBottom:
+            return "SwapTopBottom()";
     }
     return "?";
 }
@@ -196,18 +239,23 @@ const char* op_name(Op op) {
 std::vector<Op> synonyms(Op op) {
     switch (op) {
         case kSetRect:
-        case kSet: return {kSetRect, kSet};
+        case kSet:
+            return {kSetRect, kSet};
         case kInflate4:
         case kInflatePtr:
         case kPlusAssign:
-        case kPlus: return {kInflate4, kInflatePtr, kPlusAssign, kPlus};
+        case kPlus:
+            return {kInflate4, kInflatePtr, kPlusAssign, kPlus};
         case kDeflate4:
         case kDeflatePtr:
         case kMinusAssign:
-        case kMinus: return {kDeflate4, kDeflatePtr, kMinusAssign, kMinus};
+        case kMinus:
+            return {kDeflate4, kDeflatePtr, kMinusAssign, kMinus};
         case kNormalizeRect:
-        case kSetAlign: return {kNormalizeRect, kSetAlign};
-        default: return {op};
+        case kSetAlign:
+            return {kNormalizeRect, kSetAlign};
+        default:
+            return {op};
     }
 }
 
@@ -220,37 +268,75 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
     CzoRectT<T> r(in);
     CzoRectT<T> d(a[0], a[1], a[2], a[3]);
     switch (op) {
-        case kSetRect: r.SetRect(a[0], a[1], a[2], a[3]); break;
-        case kSet: r.set(a[0], a[1], a[2], a[3]); break;
-        case kSetRectEmpty: r.SetRectEmpty(); break;
-        case kOffsetRect: r.OffsetRect(a[0], a[1]); break;
-        case kMoveToX: r.MoveToX(a[0]); break;
-        case kMoveToY: r.MoveToY(a[1]); break;
-        case kMoveToXY: r.MoveToXY(a[0], a[1]); break;
-        case kInflate2: r.InflateRect(a[0], a[1]); break;
-        case kInflate4: r.InflateRect(a[0], a[1], a[2], a[3]); break;
-        case kInflatePtr: r.InflateRect(&d); break;
-        case kPlusAssign: r += &d; break;
+        case kSetRect:
+            r.SetRect(a[0], a[1], a[2], a[3]);
+            break;
+        case kSet:
+            r.set(a[0], a[1], a[2], a[3]);
+            break;
+        case kSetRectEmpty:
+            r.SetRectEmpty();
+            break;
+        case kOffsetRect:
+            r.OffsetRect(a[0], a[1]);
+            break;
+        case kMoveToX:
+            r.MoveToX(a[0]);
+            break;
+        case kMoveToY:
+            r.MoveToY(a[1]);
+            break;
+        case kMoveToXY:
+            r.MoveToXY(a[0], a[1]);
+            break;
+        case kInflate2:
+            r.InflateRect(a[0], a[1]);
+            break;
+        case kInflate4:
+            r.InflateRect(a[0], a[1], a[2], a[3]);
+            break;
+        case kInflatePtr:
+            r.InflateRect(&d);
+            break;
+        case kPlusAssign:
+            r += &d;
+            break;
         case kPlus: {
             const CzoRectT<T> res = r + &d;
             EXPECT_TRUE(SameEdges(r, in)) << "operator+ changed this rectangle";
             r = res;
             break;
         }
-        case kDeflate2: r.DeflateRect(a[0], a[1]); break;
-        case kDeflate4: r.DeflateRect(a[0], a[1], a[2], a[3]); break;
-        case kDeflatePtr: r.DeflateRect(&d); break;
-        case kMinusAssign: r -= &d; break;
+        case kDeflate2:
+            r.DeflateRect(a[0], a[1]);
+            break;
+        case kDeflate4:
+            r.DeflateRect(a[0], a[1], a[2], a[3]);
+            break;
+        case kDeflatePtr:
+            r.DeflateRect(&d);
+            break;
+        case kMinusAssign:
+            r -= &d;
+            break;
         case kMinus: {
             const CzoRectT<T> res = r - &d;
             EXPECT_TRUE(SameEdges(r, in)) << "operator- changed this rectangle";
             r = res;
             break;
         }
-        case kNormalizeRect: r.NormalizeRect(); break;
-        case kSetAlign: r.setAlign(); break;
-        case kSwapLeftRight: r.SwapLeftRight(); break;
-        case kSwapTopBottom: r.SwapTopBottom(); break;
+        case kNormalizeRect:
+            r.NormalizeRect();
+            break;
+        case kSetAlign:
+            r.setAlign();
+            break;
+        case kSwapLeftRight:
+            r.SwapLeftRight();
+            break;
+        case kSwapTopBottom:
+            r.SwapTopBottom();
+            break;
     }
     EXPECT_TRUE(EdgesAre(d, a[0], a[1], a[2], a[3])) << op_name(op) << " wrote through its rectangle argument";
     return r;
@@ -343,11 +429,12 @@ TYPED_TEST(RectEditAll, TableOfCasesForEveryNameOfEachMember) {
     typedef TypeParam T;
     for (const Row& row : kRows) {
         const CzoRectT<T> in = rect_of<T>(row.in);
-        const T a[4] = {static_cast<T>(row.a[0]), static_cast<T>(row.a[1]), static_cast<T>(row.a[2]), static_cast<T>(row.a[3])};
+        const T a[4] = {static_cast<T>(row.a[0]), static_cast<T>(row.a[1]), static_cast<T>(row.a[2]),
+                        static_cast<T>(row.a[3])};
         const CzoRectT<T> out = rect_of<T>(row.out);
         for (Op op : synonyms(row.op)) {
-            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << row.a[0] << ", "
-                                              << row.a[1] << ", " << row.a[2] << ", " << row.a[3] << ")");
+            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << row.a[0]
+                                              << ", " << row.a[1] << ", " << row.a[2] << ", " << row.a[3] << ")");
             EXPECT_TRUE(SameEdges(apply(op, in, a), out));
         }
     }
@@ -363,8 +450,8 @@ TYPED_TEST(RectEditAll, OperatorPlusAndMinusLeaveTheirOperandsAndReturnTheTempla
     EXPECT_TRUE(EdgesAre(diff, T(11), T(12), T(17), T(16)));
     EXPECT_TRUE(EdgesAre(q, T(10), T(10), T(20), T(20)));
     EXPECT_TRUE(EdgesAre(d, T(1), T(2), T(3), T(4)));
-    static_assert(std::is_same<decltype(q + &d), CzoRectT<T> >::value, "operator+ returns CzoRectT<T>");
-    static_assert(std::is_same<decltype(q - &d), CzoRectT<T> >::value, "operator- returns CzoRectT<T>");
+    static_assert(std::is_same<decltype(q + &d), CzoRectT<T>>::value, "operator+ returns CzoRectT<T>");
+    static_assert(std::is_same<decltype(q - &d), CzoRectT<T>>::value, "operator- returns CzoRectT<T>");
 }
 
 TYPED_TEST(RectEditAll, InflateThenDeflateByTheSameAmountsRestores) {
@@ -434,14 +521,17 @@ TYPED_TEST(RectEditAll, SynonymsAgreeOnTheSameInputs) {
                     const std::vector<Op> group = synonyms(op);
                     const CzoRectT<T> first = apply(group[0], in, a);
                     if (!same_result(apply(op, in, a), first) && ++failures < 10)
-                        ADD_FAILURE() << op_name(op) << " differs from " << op_name(group[0]) << " on " << show_rect(in);
+                        ADD_FAILURE() << op_name(op) << " differs from " << op_name(group[0]) << " on "
+                                      << show_rect(in);
                 }
                 // InflateRect(dx, dy) is InflateRect(dx, dy, dx, dy); likewise DeflateRect.
                 const T a2[4] = {a[0], a[1], a[0], a[1]};
                 if (!same_result(apply(kInflate2, in, a), apply(kInflate4, in, a2)) && ++failures < 10)
-                    ADD_FAILURE() << "InflateRect(dx, dy) differs from InflateRect(dx, dy, dx, dy) on " << show_rect(in);
+                    ADD_FAILURE() << "InflateRect(dx, dy) differs from InflateRect(dx, dy, dx, dy) on "
+                                  << show_rect(in);
                 if (!same_result(apply(kDeflate2, in, a), apply(kDeflate4, in, a2)) && ++failures < 10)
-                    ADD_FAILURE() << "DeflateRect(dx, dy) differs from DeflateRect(dx, dy, dx, dy) on " << show_rect(in);
+                    ADD_FAILURE() << "DeflateRect(dx, dy) differs from DeflateRect(dx, dy, dx, dy) on "
+                                  << show_rect(in);
                 // MoveToXY(x, y) is MoveToX(x) followed by MoveToY(y).
                 CzoRectT<T> seq(in);
                 seq.MoveToX(a[0]);
@@ -522,20 +612,34 @@ enum F { P0, N0, ONE, TWO, M1, FIVE, NINE, INF, NINF, PNAN, NNAN, ANYNAN, DMIN, 
 template <class T>
 T fval(F f) {
     switch (f) {
-        case P0: return T(0);
-        case N0: return zt::special<T>::neg_zero();
-        case ONE: return T(1);
-        case TWO: return T(2);
-        case M1: return T(-1);
-        case FIVE: return T(5);
-        case NINE: return T(9);
-        case INF: return std::numeric_limits<T>::infinity();
-        case NINF: return -std::numeric_limits<T>::infinity();
-        case PNAN: return zt::special<T>::nan_payload();
-        case NNAN: return -zt::special<T>::nan_payload();
-        case ANYNAN: return std::numeric_limits<T>::quiet_NaN();
-        case DMIN: return std::numeric_limits<T>::denorm_min();
-        case DMIN2: return std::numeric_limits<T>::denorm_min() * T(2);
+        case P0:
+            return T(0);
+        case N0:
+            return zt::special<T>::neg_zero();
+        case ONE:
+            return T(1);
+        case TWO:
+            return T(2);
+        case M1:
+            return T(-1);
+        case FIVE:
+            return T(5);
+        case NINE:
+            return T(9);
+        case INF:
+            return std::numeric_limits<T>::infinity();
+        case NINF:
+            return -std::numeric_limits<T>::infinity();
+        case PNAN:
+            return zt::special<T>::nan_payload();
+        case NNAN:
+            return -zt::special<T>::nan_payload();
+        case ANYNAN:
+            return std::numeric_limits<T>::quiet_NaN();
+        case DMIN:
+            return std::numeric_limits<T>::denorm_min();
+        case DMIN2:
+            return std::numeric_limits<T>::denorm_min() * T(2);
     }
     return T(0);
 }
@@ -605,11 +709,12 @@ TYPED_TEST(RectEditFloat, TableOfSpecialValuesForEveryNameOfEachMember) {
         const T a[4] = {fval<T>(row.a[0]), fval<T>(row.a[1]), fval<T>(row.a[2]), fval<T>(row.a[3])};
         for (Op op : synonyms(row.op)) {
             const CzoRectT<T> got = apply(op, in, a);
-            EXPECT_TRUE(matches(got.left, row.out[0]) && matches(got.top, row.out[1]) && matches(got.right, row.out[2]) &&
-                        matches(got.bottom, row.out[3]))
+            EXPECT_TRUE(matches(got.left, row.out[0]) && matches(got.top, row.out[1]) &&
+                        matches(got.right, row.out[2]) && matches(got.bottom, row.out[3]))
                 << op_name(op) << " on " << show_rect(in) << " with a = (" << show(a[0]) << ", " << show(a[1]) << ", "
                 << show(a[2]) << ", " << show(a[3]) << ") gave " << show_rect(got) << ", expected "
-                << show_rect(CzoRectT<T>(fval<T>(row.out[0]), fval<T>(row.out[1]), fval<T>(row.out[2]), fval<T>(row.out[3])));
+                << show_rect(
+                       CzoRectT<T>(fval<T>(row.out[0]), fval<T>(row.out[1]), fval<T>(row.out[2]), fval<T>(row.out[3])));
         }
     }
 }
@@ -791,8 +896,8 @@ TYPED_TEST(RectEditInt, WrapAroundAtTheWidthOfTheCoordinateType) {
         const T a[4] = {wval<T>(row.a[0]), wval<T>(row.a[1]), wval<T>(row.a[2]), wval<T>(row.a[3])};
         const CzoRectT<T> out(wval<T>(row.out[0]), wval<T>(row.out[1]), wval<T>(row.out[2]), wval<T>(row.out[3]));
         for (Op op : synonyms(row.op)) {
-            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", " << a[1]
-                                              << ", " << a[2] << ", " << a[3] << ")");
+            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", "
+                                              << a[1] << ", " << a[2] << ", " << a[3] << ")");
             EXPECT_TRUE(SameEdges(apply(op, in, a), out));
         }
     }
@@ -814,27 +919,40 @@ template <class T>
 CzoRectT<T> model(Op op, const CzoRectT<T>& r, const T a[4]) {
     const T l = r.left, t = r.top, rr = r.right, b = r.bottom;
     switch (op) {
-        case kOffsetRect: return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wadd(rr, a[0]), wadd(b, a[1]));
-        case kMoveToX: return CzoRectT<T>(a[0], t, wadd(wsub(rr, l), a[0]), b);
-        case kMoveToY: return CzoRectT<T>(l, a[1], rr, wadd(wsub(b, t), a[1]));
-        case kMoveToXY: return CzoRectT<T>(a[0], a[1], wadd(wsub(rr, l), a[0]), wadd(wsub(b, t), a[1]));
-        case kInflate2: return CzoRectT<T>(wsub(l, a[0]), wsub(t, a[1]), wadd(rr, a[0]), wadd(b, a[1]));
+        case kOffsetRect:
+            return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wadd(rr, a[0]), wadd(b, a[1]));
+        case kMoveToX:
+            return CzoRectT<T>(a[0], t, wadd(wsub(rr, l), a[0]), b);
+        case kMoveToY:
+            return CzoRectT<T>(l, a[1], rr, wadd(wsub(b, t), a[1]));
+        case kMoveToXY:
+            return CzoRectT<T>(a[0], a[1], wadd(wsub(rr, l), a[0]), wadd(wsub(b, t), a[1]));
+        case kInflate2:
+            return CzoRectT<T>(wsub(l, a[0]), wsub(t, a[1]), wadd(rr, a[0]), wadd(b, a[1]));
         case kInflate4:
         case kInflatePtr:
         case kPlusAssign:
-        case kPlus: return CzoRectT<T>(wsub(l, a[0]), wsub(t, a[1]), wadd(rr, a[2]), wadd(b, a[3]));
-        case kDeflate2: return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wsub(rr, a[0]), wsub(b, a[1]));
+        case kPlus:
+            return CzoRectT<T>(wsub(l, a[0]), wsub(t, a[1]), wadd(rr, a[2]), wadd(b, a[3]));
+        case kDeflate2:
+            return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wsub(rr, a[0]), wsub(b, a[1]));
         case kDeflate4:
         case kDeflatePtr:
         case kMinusAssign:
-        case kMinus: return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wsub(rr, a[2]), wsub(b, a[3]));
+        case kMinus:
+            return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wsub(rr, a[2]), wsub(b, a[3]));
         case kSetRect:
-        case kSet: return CzoRectT<T>(a[0], a[1], a[2], a[3]);
-        case kSetRectEmpty: return CzoRectT<T>(0, 0, 0, 0);
+        case kSet:
+            return CzoRectT<T>(a[0], a[1], a[2], a[3]);
+        case kSetRectEmpty:
+            return CzoRectT<T>(0, 0, 0, 0);
         case kNormalizeRect:
-        case kSetAlign: return CzoRectT<T>(l > rr ? rr : l, t > b ? b : t, l > rr ? l : rr, t > b ? t : b);
-        case kSwapLeftRight: return CzoRectT<T>(rr, t, l, b);
-        case kSwapTopBottom: return CzoRectT<T>(l, b, rr, t);
+        case kSetAlign:
+            return CzoRectT<T>(l > rr ? rr : l, t > b ? b : t, l > rr ? l : rr, t > b ? t : b);
+        case kSwapLeftRight:
+            return CzoRectT<T>(rr, t, l, b);
+        case kSwapTopBottom:
+            return CzoRectT<T>(l, b, rr, t);
     }
     return r;
 }
@@ -842,8 +960,8 @@ CzoRectT<T> model(Op op, const CzoRectT<T>& r, const T a[4]) {
 TYPED_TEST(RectEditInt, EveryMemberFollowsItsFormulaModuloTwoToTheWidth) {
     typedef TypeParam T;
     typedef std::numeric_limits<T> L;
-    const T v[] = {L::min(), static_cast<T>(L::min() + 1), static_cast<T>(L::min() / 2), T(-2), T(-1), T(0),
-                   T(1),     T(2),                         static_cast<T>(L::max() / 2), static_cast<T>(L::max() - 1), L::max()};
+    const T v[] = {L::min(), static_cast<T>(L::min() + 1), static_cast<T>(L::min() / 2), T(-2),   T(-1), T(0), T(1),
+                   T(2),     static_cast<T>(L::max() / 2), static_cast<T>(L::max() - 1), L::max()};
     const int n = sizeof v / sizeof v[0];
     int failures = 0;
     for (int i = 0; i < n; ++i)
@@ -856,9 +974,9 @@ TYPED_TEST(RectEditInt, EveryMemberFollowsItsFormulaModuloTwoToTheWidth) {
                         const CzoRectT<T> got = apply(op, in, a);
                         const CzoRectT<T> want = model(op, in, a);
                         if (!SameEdges(got, want) && ++failures <= 10)
-                            ADD_FAILURE() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", " << a[1]
-                                          << ", " << a[2] << ", " << a[3] << "): got " << show_rect(got) << ", expected "
-                                          << show_rect(want);
+                            ADD_FAILURE() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", "
+                                          << a[1] << ", " << a[2] << ", " << a[3] << "): got " << show_rect(got)
+                                          << ", expected " << show_rect(want);
                     }
                 }
     EXPECT_EQ(failures, 0);

@@ -37,15 +37,11 @@ T inf_() {
 }
 
 // The width of long, in value bits: 31 or 63.
-bool long_is_64() {
-    return std::numeric_limits<long>::digits == 63;
-}
+bool long_is_64() { return std::numeric_limits<long>::digits == 63; }
 
 // A long from a long long value, converted at run time (only called where
 // the value fits).
-long as_long(long long v) {
-    return static_cast<long>(v);
-}
+long as_long(long long v) { return static_cast<long>(v); }
 
 // The expected value of a floating result: exact, NaN for NaN, and the
 // sign of a zero checked.
@@ -85,11 +81,11 @@ TYPED_TEST(RectMeasureAll, WidthAndHeightAreSignedDifferences) {
         int l, t, r, b, w, h;
     };
     const Row rows[] = {
-        {10, 0, 4, 5, -6, 5},     // right < left: negative width, no absolute value
-        {3, 0, 3, 5, 0, 5},       // zero width
-        {0, 10, 5, 2, 5, -8},     // bottom < top: negative height
-        {-5, -5, 5, 5, 10, 10},   // across zero
-        {0, 0, 0, 0, 0, 0},       // all zero
+        {10, 0, 4, 5, -6, 5},    // right < left: negative width, no absolute value
+        {3, 0, 3, 5, 0, 5},      // zero width
+        {0, 10, 5, 2, 5, -8},    // bottom < top: negative height
+        {-5, -5, 5, 5, 10, 10},  // across zero
+        {0, 0, 0, 0, 0, 0},      // all zero
         {-20, -7, -30, -1, -10, 6},
     };
     for (const Row& row : rows) {
@@ -119,11 +115,11 @@ TYPED_TEST(RectMeasureInt, WidthAndHeightWrapAtTheWidthOfT) {
         T lo, hi, want;
     };
     const Row rows[] = {
-        {mn, mx, T(-1)},   // max - min = 2^N - 1, wraps to -1
-        {mx, mn, T(1)},    // min - max wraps to 1
-        {T(-1), mx, mn},   // max + 1 wraps to min
-        {T(1), mn, mx},    // min - 1 wraps to max
-        {mn, T(0), mn},    // 0 - min wraps to min
+        {mn, mx, T(-1)},  // max - min = 2^N - 1, wraps to -1
+        {mx, mn, T(1)},   // min - max wraps to 1
+        {T(-1), mx, mn},  // max + 1 wraps to min
+        {T(1), mn, mx},   // min - 1 wraps to max
+        {mn, T(0), mn},   // 0 - min wraps to min
         {mx, mx, T(0)},
     };
     for (const Row& row : rows) {
@@ -146,14 +142,14 @@ TYPED_TEST(RectMeasureFloat, WidthAndHeightFollowIeeeArithmetic) {
         T l, r, want;
     };
     const Row rows[] = {
-        {lo, mx, inf_<T>()},            // overflows to +infinity
-        {mx, lo, -inf_<T>()},           // overflows to -infinity
+        {lo, mx, inf_<T>()},   // overflows to +infinity
+        {mx, lo, -inf_<T>()},  // overflows to -infinity
         {inf_<T>(), inf_<T>(), nan_<T>()},
         {-inf_<T>(), T(0), inf_<T>()},
         {nan_<T>(), T(1), nan_<T>()},
         {T(1), nan_<T>(), nan_<T>()},
-        {-T(0), T(0), T(0)},            // +0 - -0 = +0
-        {T(0), -T(0), -T(0)},           // -0 - +0 = -0
+        {-T(0), T(0), T(0)},   // +0 - -0 = +0
+        {T(0), -T(0), -T(0)},  // -0 - +0 = -0
     };
     for (const Row& row : rows) {
         CzoRectT<T> h(row.l, T(0), row.r, T(1));
@@ -269,9 +265,9 @@ TEST(RectMeasure, LongCenterIsExactBeyondTwoToThe53) {
     };
     // Through double these edges would round to multiples of 2 or more.
     const Row rows[] = {
-        {(1LL << 62) + 1, (1LL << 62) + 4, (1LL << 62) + 2},       // 2^62 + 2.5
-        {(1LL << 53) + 1, (1LL << 53) + 2, (1LL << 53) + 1},       // 2^53 + 1.5
-        {-(1LL << 53) - 1, -(1LL << 53) - 2, -(1LL << 53) - 1},    // -2^53 - 1.5 toward zero
+        {(1LL << 62) + 1, (1LL << 62) + 4, (1LL << 62) + 2},     // 2^62 + 2.5
+        {(1LL << 53) + 1, (1LL << 53) + 2, (1LL << 53) + 1},     // 2^53 + 1.5
+        {-(1LL << 53) - 1, -(1LL << 53) - 2, -(1LL << 53) - 1},  // -2^53 - 1.5 toward zero
         // The difference -2^63 - 3 wraps to 2^63 - 3: 2^63 - 0.5 truncates to
         // LONG_MAX, which is in range.
         {(1LL << 62) + 1, -(1LL << 62) - 2, std::numeric_limits<long long>::max()},
@@ -381,14 +377,11 @@ TYPED_TEST(RectMeasureAll, EmptyMeansZeroWidthOrZeroHeight) {
         bool want;
     };
     const Row rows[] = {
-        {10, 0, 4, 5, false},   // negative width is not empty
-        {3, 0, 3, 5, true},     // zero width
-        {0, 3, 5, 3, true},     // zero height
-        {0, 0, 0, 0, true},
-        {5, 5, -5, -5, false},  // inverted on both axes
-        {0, 0, 1, 1, false},
-        {2, 7, 2, 7, true},
-        {0, 5, 10, 0, false},   // negative height is not empty
+        {10, 0, 4, 5, false},                                               // negative width is not empty
+        {3, 0, 3, 5, true},                                                 // zero width
+        {0, 3, 5, 3, true},                                                 // zero height
+        {0, 0, 0, 0, true},   {5, 5, -5, -5, false},                        // inverted on both axes
+        {0, 0, 1, 1, false},  {2, 7, 2, 7, true},    {0, 5, 10, 0, false},  // negative height is not empty
     };
     for (const Row& row : rows) {
         const CzoRectT<T> r(T(row.l), T(row.t), T(row.r), T(row.b));
@@ -476,25 +469,19 @@ TYPED_TEST(RectMeasureAll, PointInsideIsStrictOnAllFourEdges) {
         bool want;
     };
     const Row rows[] = {
-        {0, 0, 10, 10, 0, 5, false},    // on the left edge
-        {0, 0, 10, 10, 10, 5, false},   // on the right edge
-        {0, 0, 10, 10, 5, 0, false},    // on the top edge
-        {0, 0, 10, 10, 5, 10, false},   // on the bottom edge
-        {0, 0, 10, 10, 0, 0, false},    // corners
-        {0, 0, 10, 10, 10, 10, false},
-        {0, 0, 10, 10, 1, 1, true},
-        {0, 0, 10, 10, 9, 9, true},
-        {0, 0, 10, 10, 5, 5, true},
-        {0, 0, 10, 10, -1, 5, false},
-        {0, 0, 10, 10, 5, 11, false},
-        {10, 10, 0, 0, 5, 5, false},    // inverted: contains nothing
-        {10, 10, 0, 0, 0, 0, false},
-        {10, 10, 0, 0, 10, 10, false},
-        {10, 10, 0, 0, 15, 15, false},
-        {10, 0, 0, 10, 5, 5, false},    // inverted horizontally
-        {0, 10, 10, 0, 5, 5, false},    // inverted vertically
-        {5, 0, 5, 10, 5, 5, false},     // zero width
-        {0, 5, 10, 5, 5, 5, false},     // zero height
+        {0, 0, 10, 10, 0, 5, false},   // on the left edge
+        {0, 0, 10, 10, 10, 5, false},  // on the right edge
+        {0, 0, 10, 10, 5, 0, false},   // on the top edge
+        {0, 0, 10, 10, 5, 10, false},  // on the bottom edge
+        {0, 0, 10, 10, 0, 0, false},   // corners
+        {0, 0, 10, 10, 10, 10, false},    {0, 0, 10, 10, 1, 1, true},    {0, 0, 10, 10, 9, 9, true},
+        {0, 0, 10, 10, 5, 5, true},       {0, 0, 10, 10, -1, 5, false},  {0, 0, 10, 10, 5, 11, false},
+        {10, 10, 0, 0, 5, 5, false},  // inverted: contains nothing
+        {10, 10, 0, 0, 0, 0, false},      {10, 10, 0, 0, 10, 10, false}, {10, 10, 0, 0, 15, 15, false},
+        {10, 0, 0, 10, 5, 5, false},  // inverted horizontally
+        {0, 10, 10, 0, 5, 5, false},  // inverted vertically
+        {5, 0, 5, 10, 5, 5, false},   // zero width
+        {0, 5, 10, 5, 5, 5, false},   // zero height
         {-10, -10, -2, -2, -5, -5, true},
     };
     for (const Row& row : rows) {
@@ -520,8 +507,7 @@ TYPED_TEST(RectMeasureInt, PointInsideAtTheExtremes) {
 
 TYPED_TEST(RectMeasureFloat, PointInsideNaNRejectsNothing) {
     typedef TypeParam T;
-    const T nan = nan_<T>(), inf = inf_<T>(), mx = std::numeric_limits<T>::max(),
-            lo = std::numeric_limits<T>::lowest();
+    const T nan = nan_<T>(), inf = inf_<T>(), mx = std::numeric_limits<T>::max(), lo = std::numeric_limits<T>::lowest();
     struct Row {
         T l, t, r, b, x, y;
         bool want;
@@ -553,8 +539,8 @@ TYPED_TEST(RectMeasureFloat, PointInsideNaNRejectsNothing) {
     };
     for (const Row& row : rows) {
         const CzoRectT<T> r(row.l, row.t, row.r, row.b);
-        SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(r) << " at (" << row.x << ", " << row.y
-                                          << "): " << row.why);
+        SCOPED_TRACE(::testing::Message()
+                     << ::testing::PrintToString(r) << " at (" << row.x << ", " << row.y << "): " << row.why);
         EXPECT_EQ(r.PtInRect(row.x, row.y), row.want);
     }
 }
@@ -569,25 +555,14 @@ TYPED_TEST(RectMeasureAll, RangeTestsAreClosedAndOrientationFree) {
         bool wx, wy;  // x in [0, 10], y in [0, 10]
     };
     const Row rows[] = {
-        {0, 0, true, true},
-        {10, 10, true, true},
-        {5, 5, true, true},
-        {0, 10, true, true},
-        {10, 0, true, true},
-        {-0.0, 5, true, true},
-        {10.5, 5, false, true},
-        {5, 10.5, true, false},
-        {-0.5, 5, false, true},
-        {5, -0.5, true, false},
-        {nan, 5, false, true},
-        {5, nan, true, false},
-        {nan, nan, false, false},
-        {inf, 5, false, true},
-        {5, -inf, true, false},
-        {-1e-300, 5, false, true},   // never narrowed to T: as T it would be 0
+        {0, 0, true, true},           {10, 10, true, true},        {5, 5, true, true},
+        {0, 10, true, true},          {10, 0, true, true},         {-0.0, 5, true, true},
+        {10.5, 5, false, true},       {5, 10.5, true, false},      {-0.5, 5, false, true},
+        {5, -0.5, true, false},       {nan, 5, false, true},       {5, nan, true, false},
+        {nan, nan, false, false},     {inf, 5, false, true},       {5, -inf, true, false},
+        {-1e-300, 5, false, true},     // never narrowed to T: as T it would be 0
         {10 + 1e-12, 5, false, true},  // as a float it would be 10
-        {5, 10 + 1e-12, true, false},
-        {-1e-300, 11, false, false},
+        {5, 10 + 1e-12, true, false}, {-1e-300, 11, false, false},
     };
     const CzoRectT<T> shapes[] = {
         CzoRectT<T>(T(0), T(0), T(10), T(10)),
@@ -598,7 +573,8 @@ TYPED_TEST(RectMeasureAll, RangeTestsAreClosedAndOrientationFree) {
     for (const CzoRectT<T>& shape : shapes) {
         for (const Row& row : rows) {
             CzoRectT<T> r(shape);
-            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(r) << " at (" << row.x << ", " << row.y << ")");
+            SCOPED_TRACE(::testing::Message()
+                         << ::testing::PrintToString(r) << " at (" << row.x << ", " << row.y << ")");
             EXPECT_EQ(r.getCheckWidthIn(row.x), row.wx);
             EXPECT_EQ(r.getCheckHeightIn(row.y), row.wy);
             EXPECT_EQ(r.getCheckAreaIn(row.x, row.y), row.wx && row.wy);
@@ -684,7 +660,8 @@ TYPED_TEST(RectMeasureFloat, RangeTestNaNInEitherEdgeIsFalse) {
     EXPECT_TRUE(t.getCheckWidthIn(5));
     EXPECT_TRUE(b.getCheckWidthIn(5));
     CzoRectT<T> all(nan, nan, nan, nan);
-    EXPECT_FALSE(all.getCheckAreaIn(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(
+        all.getCheckAreaIn(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()));
 }
 
 TYPED_TEST(RectMeasureFloat, RangeTestsWithInfiniteEdges) {
@@ -738,7 +715,8 @@ TEST(RectMeasure, LongRangeTestByTheWidthOfLong) {
         {-2147483647L - 1, 0, -2147483648.5, false, false, ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "lo " << row.lo << ", hi " << row.hi << ", x " << row.x << ": " << row.why);
+        SCOPED_TRACE(::testing::Message()
+                     << "lo " << row.lo << ", hi " << row.hi << ", x " << row.x << ": " << row.why);
         const bool want = long_is_64() ? row.want64 : row.want32;
         CzoRectT<long> h(row.lo, 0, row.hi, 0);
         EXPECT_EQ(h.getCheckWidthIn(row.x), want);
@@ -786,7 +764,8 @@ TEST(RectMeasure, LongRangeTestIsExactBeyondTwoToThe53) {
         {lmin, lmax, std::numeric_limits<double>::quiet_NaN(), false, ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "lo " << row.lo << ", hi " << row.hi << ", x " << row.x << ": " << row.why);
+        SCOPED_TRACE(::testing::Message()
+                     << "lo " << row.lo << ", hi " << row.hi << ", x " << row.x << ": " << row.why);
         CzoRectT<long> h(as_long(row.lo), 0, as_long(row.hi), 0);
         EXPECT_EQ(h.getCheckWidthIn(row.x), row.want);
         EXPECT_EQ(h.getCheckAreaIn(row.x, 0), row.want);
@@ -827,20 +806,18 @@ TYPED_TEST(RectMeasureAll, MulDivMultipliesThenDividesInFloat) {
         {2, 4, 6, -8, 3, 2, 3, 6, 9, -12, ""},
         {1, 2, 3, 4, 10, 1, 10, 20, 30, 40, "each edge in its own position"},
         {0, 0, 0, 0, 5, 7, 0, 0, 0, 0, ""},
-        {95, -95, 190, 0, 3, 19, 15, -15, 30, 0,
-         "multiply first: 95 * (3 / 19) in float would be 14.999999"},
+        {95, -95, 190, 0, 3, 19, 15, -15, 30, 0, "multiply first: 95 * (3 / 19) in float would be 14.999999"},
         {4097, -4097, 1, 0, 4097, 1, 16785408, -16785408, 4097, 0,
          "the product 16785409 is rounded to float: 16785408"},
-        {16785408, -16785408, 0, 4097, 1, 4097, 4097, -4097, 0, 1,
-         "the quotient 4096.99976 is rounded to float: 4097"},
+        {16785408, -16785408, 0, 4097, 1, 4097, 4097, -4097, 0, 1, "the quotient 4096.99976 is rounded to float: 4097"},
         {16777217, -16777217, 16777219, 0, 1, 1, 16777216, -16777216, 16777220, 0,
          "the edge is rounded to float, ties to even"},
         {1, -1, 2, 0, 16777217, 1, 16777216, -16777216, 33554432, 0, "the multiplier is rounded to float"},
     };
     for (const Row& row : rows) {
         const CzoRectT<T> src(T(row.l), T(row.t), T(row.r), T(row.b));
-        SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(src) << " by " << row.m << " / " << row.d << ": "
-                                          << row.why);
+        SCOPED_TRACE(::testing::Message()
+                     << ::testing::PrintToString(src) << " by " << row.m << " / " << row.d << ": " << row.why);
         const CzoRectT<T> got = src.MulDiv(T(row.m), T(row.d));
         EXPECT_TRUE(edges_are(got, T(row.wl), T(row.wt), T(row.wr), T(row.wb)));
         EXPECT_TRUE(edges_are(src, T(row.l), T(row.t), T(row.r), T(row.b)));  // this is unchanged
@@ -849,15 +826,15 @@ TYPED_TEST(RectMeasureAll, MulDivMultipliesThenDividesInFloat) {
 
 TYPED_TEST(RectMeasureAll, MulDivReturnsTheTemplateType) {
     typedef TypeParam T;
-    static_assert(std::is_same<decltype(std::declval<const CzoRectT<T>&>().MulDiv(T(1), T(1))), CzoRectT<T> >::value,
+    static_assert(std::is_same<decltype(std::declval<const CzoRectT<T>&>().MulDiv(T(1), T(1))), CzoRectT<T>>::value,
                   "MulDiv returns CzoRectT<T>");
 }
 
 TEST(RectMeasure, MulDivOnNamedRectanglesReturnsTheTemplate) {
-    static_assert(std::is_same<decltype(std::declval<const CzoRectn&>().MulDiv(1, 1)), CzoRectT<int> >::value, "");
-    static_assert(std::is_same<decltype(std::declval<const CzoRect&>().MulDiv(1, 1)), CzoRectT<long> >::value, "");
-    static_assert(std::is_same<decltype(std::declval<const CzoRectf&>().MulDiv(1, 1)), CzoRectT<float> >::value, "");
-    static_assert(std::is_same<decltype(std::declval<const CzoRectd&>().MulDiv(1, 1)), CzoRectT<double> >::value, "");
+    static_assert(std::is_same<decltype(std::declval<const CzoRectn&>().MulDiv(1, 1)), CzoRectT<int>>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const CzoRect&>().MulDiv(1, 1)), CzoRectT<long>>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const CzoRectf&>().MulDiv(1, 1)), CzoRectT<float>>::value, "");
+    static_assert(std::is_same<decltype(std::declval<const CzoRectd&>().MulDiv(1, 1)), CzoRectT<double>>::value, "");
     const CzoRectn n(7, -7, 100, 1);
     EXPECT_TRUE(edges_are(n.MulDiv(1, 2), 3, -3, 50, 0));
     const CzoRect l(7, -7, 100, 1);
@@ -983,8 +960,8 @@ TYPED_TEST(RectMeasureFloat, MulDivFollowsIeeeInFloat) {
     EXPECT_TRUE(edges_are(CzoRectT<T>(T(1), T(-1), T(0), T(3)).MulDiv(T(1), T(3)), third, -third, T(0), T(1)));
     EXPECT_EQ(static_cast<double>(third), 0.3333333432674408);
     // 200 / 3 in float.
-    EXPECT_TRUE(edges_are(CzoRectT<T>(T(100), T(0), T(0), T(0)).MulDiv(T(2), T(3)), T(66.66666412353515625), T(0), T(0),
-                          T(0)));
+    EXPECT_TRUE(
+        edges_are(CzoRectT<T>(T(100), T(0), T(0), T(0)).MulDiv(T(2), T(3)), T(66.66666412353515625), T(0), T(0), T(0)));
 }
 
 TEST(RectMeasure, DoubleMulDivKeepsOnlySinglePrecision) {
@@ -997,12 +974,13 @@ TEST(RectMeasure, DoubleMulDivKeepsOnlySinglePrecision) {
     EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, 2.0, 0.0, 1.0).MulDiv(0.1, 1.0), f01, 2 * f01, 0.0, f01));
     EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, -1.0, 0.0, 1.0).MulDiv(1.0, 1e-46), inf, -inf,
                           std::numeric_limits<double>::quiet_NaN(), inf));  // 1e-46 becomes +0
-    EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, 0.0, 0.0, 0.0).MulDiv(1e39, 1e39), std::numeric_limits<double>::quiet_NaN(),
+    EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, 0.0, 0.0, 0.0).MulDiv(1e39, 1e39),
                           std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::quiet_NaN()));  // inf * 1 / inf, 0 * inf / inf
     // An edge below the float range becomes a zero of its sign first.
-    EXPECT_TRUE(edges_are(CzoRectT<double>(1e-46, -1e-46, 16777217.0, 0.1).MulDiv(1e10, 1.0), 0.0, -0.0, 1.6777216e17,
-                          1.0e9));
+    EXPECT_TRUE(
+        edges_are(CzoRectT<double>(1e-46, -1e-46, 16777217.0, 0.1).MulDiv(1e10, 1.0), 0.0, -0.0, 1.6777216e17, 1.0e9));
     // 1e30 * 1e10 overflows in float, not in double.
     EXPECT_TRUE(edges_are(CzoRectT<double>(1e30, 0.0, 0.0, 0.0).MulDiv(1e10, 1e10), inf, 0.0, 0.0, 0.0));
 }

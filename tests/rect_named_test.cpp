@@ -45,14 +45,15 @@ template <class T>
 ::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
     if (same_bits(r.left, l) && same_bits(r.top, t) && same_bits(r.right, rr) && same_bits(r.bottom, b))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected " << show_rect(CzoRectT<T>(l, t, rr, b));
+    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected "
+                                         << show_rect(CzoRectT<T>(l, t, rr, b));
 }
 
 template <class T>
 ::testing::AssertionResult PointIs(const CzoPointT<T>& p, T x, T y) {
     if (same_bits(p.x, x) && same_bits(p.y, y)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "point is (" << show(p.x) << ", " << show(p.y) << "), expected (" << show(x) << ", "
-                                         << show(y) << ")";
+    return ::testing::AssertionFailure() << "point is (" << show(p.x) << ", " << show(p.y) << "), expected (" << show(x)
+                                         << ", " << show(y) << ")";
 }
 
 template <class T>
@@ -68,16 +69,22 @@ struct voider {
 template <class, template <class...> class Op, class... Args>
 struct detector : std::false_type {};
 template <template <class...> class Op, class... Args>
-struct detector<typename voider<Op<Args...> >::type, Op, Args...> : std::true_type {};
+struct detector<typename voider<Op<Args...>>::type, Op, Args...> : std::true_type {};
 template <template <class...> class Op, class... Args>
 struct is_detected : detector<void, Op, Args...> {};
 
-template <class R> using call_TopLeft = decltype(std::declval<R>().TopLeft());
-template <class R> using call_BottomRight = decltype(std::declval<R>().BottomRight());
-template <class R> using call_CenterPoint = decltype(std::declval<R>().CenterPoint());
-template <class R, class P> using call_PtInPoint = decltype(std::declval<R>().PtInRect(std::declval<P>()));
-template <class R, class X> using call_PtInXY = decltype(std::declval<R>().PtInRect(std::declval<X>(), std::declval<X>()));
-template <class R, class S> using call_assign = decltype(std::declval<R>() = std::declval<S>());
+template <class R>
+using call_TopLeft = decltype(std::declval<R>().TopLeft());
+template <class R>
+using call_BottomRight = decltype(std::declval<R>().BottomRight());
+template <class R>
+using call_CenterPoint = decltype(std::declval<R>().CenterPoint());
+template <class R, class P>
+using call_PtInPoint = decltype(std::declval<R>().PtInRect(std::declval<P>()));
+template <class R, class X>
+using call_PtInXY = decltype(std::declval<R>().PtInRect(std::declval<X>(), std::declval<X>()));
+template <class R, class S>
+using call_assign = decltype(std::declval<R>() = std::declval<S>());
 
 // --- Compile-time checks ------------------------------------------------------------
 
@@ -108,9 +115,12 @@ struct NamedCommon {
     static_assert(!std::is_convertible<B*, N*>::value, "no implicit downcast");
 
     // Template members that make a rectangle return the template type.
-    static_assert(std::is_same<decltype(std::declval<const N&>() + std::declval<N*>()), B>::value, "N + &n is CzoRectT<T>");
-    static_assert(std::is_same<decltype(std::declval<const N&>() - std::declval<N*>()), B>::value, "N - &n is CzoRectT<T>");
-    static_assert(std::is_same<decltype(std::declval<const N&>().MulDiv(T(1), T(1))), B>::value, "MulDiv is CzoRectT<T>");
+    static_assert(std::is_same<decltype(std::declval<const N&>() + std::declval<N*>()), B>::value,
+                  "N + &n is CzoRectT<T>");
+    static_assert(std::is_same<decltype(std::declval<const N&>() - std::declval<N*>()), B>::value,
+                  "N - &n is CzoRectT<T>");
+    static_assert(std::is_same<decltype(std::declval<const N&>().MulDiv(T(1), T(1))), B>::value,
+                  "MulDiv is CzoRectT<T>");
 
     // The inherited two-coordinate PtInRect is callable on every named class.
     static_assert(is_detected<call_PtInXY, const N&, T>::value, "PtInRect(x, y) on a named rectangle");
@@ -123,24 +133,29 @@ template struct NamedCommon<CzoRectd, double>;
 // CzoRect (with CzoPoint) and CzoRectd (with CzoPointd).
 template <class N, class T, class P>
 struct NamedWithPoints {
-    static_assert(std::is_same<decltype(static_cast<const P (N::*)() const>(&N::TopLeft)), const P (N::*)() const>::value,
-                  "TopLeft() const returns const P");
+    static_assert(
+        std::is_same<decltype(static_cast<const P (N::*)() const>(&N::TopLeft)), const P (N::*)() const>::value,
+        "TopLeft() const returns const P");
     static_assert(std::is_same<decltype(static_cast<P (N::*)()>(&N::TopLeft)), P (N::*)()>::value,
                   "TopLeft() returns P");
-    static_assert(std::is_same<decltype(static_cast<const P (N::*)() const>(&N::BottomRight)), const P (N::*)() const>::value,
-                  "BottomRight() const returns const P");
+    static_assert(
+        std::is_same<decltype(static_cast<const P (N::*)() const>(&N::BottomRight)), const P (N::*)() const>::value,
+        "BottomRight() const returns const P");
     static_assert(std::is_same<decltype(static_cast<P (N::*)()>(&N::BottomRight)), P (N::*)()>::value,
                   "BottomRight() returns P");
     static_assert(std::is_same<call_TopLeft<const N&>, const P>::value, "a const rectangle's TopLeft is a const P");
     static_assert(std::is_same<call_TopLeft<N&>, P>::value, "a non-const rectangle's TopLeft is a P");
-    static_assert(std::is_same<call_BottomRight<const N&>, const P>::value, "a const rectangle's BottomRight is a const P");
+    static_assert(std::is_same<call_BottomRight<const N&>, const P>::value,
+                  "a const rectangle's BottomRight is a const P");
     static_assert(std::is_same<call_BottomRight<N&>, P>::value, "a non-const rectangle's BottomRight is a P");
-    static_assert(std::is_same<decltype(&N::CenterPoint), P (N::*)() const>::value, "CenterPoint is const and returns P");
+    static_assert(std::is_same<decltype(&N::CenterPoint), P (N::*)() const>::value,
+                  "CenterPoint is const and returns P");
     static_assert(std::is_same<call_CenterPoint<const N&>, P>::value, "CenterPoint on a const rectangle");
     static_assert(std::is_same<decltype(static_cast<bool (N::*)(P) const>(&N::PtInRect)), bool (N::*)(P) const>::value,
                   "PtInRect takes the named point by value and is const");
-    static_assert(std::is_same<decltype(static_cast<bool (N::*)(T, T) const>(&N::PtInRect)), bool (N::*)(T, T) const>::value,
-                  "the template's PtInRect(x, y) is still visible on N");
+    static_assert(
+        std::is_same<decltype(static_cast<bool (N::*)(T, T) const>(&N::PtInRect)), bool (N::*)(T, T) const>::value,
+        "the template's PtInRect(x, y) is still visible on N");
     static_assert(is_detected<call_PtInPoint, const N&, P>::value, "PtInRect(point) on a const rectangle");
     static_assert(is_detected<call_PtInXY, const N&, T>::value, "PtInRect(x, y) on a const rectangle");
 };
@@ -151,12 +166,14 @@ template struct NamedWithPoints<CzoRectd, double, CzoPointd>;
 template <class N>
 struct NamedWithoutPoints {
     static_assert(!is_detected<call_TopLeft, N&>::value && !is_detected<call_TopLeft, const N&>::value, "no TopLeft");
-    static_assert(!is_detected<call_BottomRight, N&>::value && !is_detected<call_BottomRight, const N&>::value, "no BottomRight");
-    static_assert(!is_detected<call_CenterPoint, N&>::value && !is_detected<call_CenterPoint, const N&>::value, "no CenterPoint");
+    static_assert(!is_detected<call_BottomRight, N&>::value && !is_detected<call_BottomRight, const N&>::value,
+                  "no BottomRight");
+    static_assert(!is_detected<call_CenterPoint, N&>::value && !is_detected<call_CenterPoint, const N&>::value,
+                  "no CenterPoint");
     static_assert(!is_detected<call_PtInPoint, N&, CzoPoint>::value, "no PtInRect(CzoPoint)");
     static_assert(!is_detected<call_PtInPoint, N&, CzoPointf>::value, "no PtInRect(CzoPointf)");
     static_assert(!is_detected<call_PtInPoint, N&, CzoPointd>::value, "no PtInRect(CzoPointd)");
-    static_assert(!is_detected<call_PtInPoint, N&, CzoPointT<float> >::value, "no PtInRect(CzoPointT<float>)");
+    static_assert(!is_detected<call_PtInPoint, N&, CzoPointT<float>>::value, "no PtInRect(CzoPointT<float>)");
 };
 template struct NamedWithoutPoints<CzoRectn>;
 template struct NamedWithoutPoints<CzoRectf>;
@@ -366,7 +383,8 @@ TEST(RectNamedCorners, TopLeftAndBottomRightOfCzoRect) {
 
 TEST(RectNamedCorners, TopLeftAndBottomRightOfCzoRectd) {
     CheckCorners<CzoRectd, double, CzoPointd>(1.5, 2.5, 3.5, 4.5);
-    CheckCorners<CzoRectd, double, CzoPointd>(-0.0, zt::special<double>::nan_payload(), std::numeric_limits<double>::infinity(),
+    CheckCorners<CzoRectd, double, CzoPointd>(-0.0, zt::special<double>::nan_payload(),
+                                              std::numeric_limits<double>::infinity(),
                                               -zt::special<double>::nan_payload());
 }
 
@@ -394,11 +412,9 @@ struct CenterRow {
 
 TEST(RectNamedCenter, CzoRectHalvesTheSpanWithTruncationThenAddsTheNearEdge) {
     const CenterRow rows[] = {
-        {{1, 1, 4, 6}, 2, 3},
-        {{0, 0, -3, -5}, -1, -2},  // a span of -3 halves to -1, not -2
-        {{-5, 0, 0, 0}, -3, 0},    // -5 / 2 = -2, + -5 = -3 (getCenter gives -2)
-        {{0, -5, 0, 0}, 0, -3},
-        {{0, 0, 0, 0}, 0, 0},
+        {{1, 1, 4, 6}, 2, 3},     {{0, 0, -3, -5}, -1, -2},  // a span of -3 halves to -1, not -2
+        {{-5, 0, 0, 0}, -3, 0},                              // -5 / 2 = -2, + -5 = -3 (getCenter gives -2)
+        {{0, -5, 0, 0}, 0, -3},   {{0, 0, 0, 0}, 0, 0},
         {{10, 20, 0, 5}, 5, 13},   // inverted: span -10 -> -5, + 10; span -15 -> -7, + 20
         {{-1, -1, 0, 0}, -1, -1},  // span 1 -> 0
         {{-7, 3, 2, 10}, -3, 6},   // span 9 -> 4, + -7; span 7 -> 3, + 3
@@ -552,8 +568,8 @@ TEST(RectNamedPtIn, InvertedCzoRectContainsNoPoint) {
 
 TEST(RectNamedPtIn, CzoRectPointAndCoordinateFormsAgree) {
     const long mn = std::numeric_limits<long>::min(), mx = std::numeric_limits<long>::max();
-    const CzoRect rects[] = {CzoRect(0, 0, 10, 10), CzoRect(10, 10, 0, 0), CzoRect(-3, 2, 4, 9), CzoRect(5, 5, 5, 5),
-                             CzoRect(mn, mn, mx, mx), CzoRect(0, 0, 1, 1)};
+    const CzoRect rects[] = {CzoRect(0, 0, 10, 10), CzoRect(10, 10, 0, 0),   CzoRect(-3, 2, 4, 9),
+                             CzoRect(5, 5, 5, 5),   CzoRect(mn, mn, mx, mx), CzoRect(0, 0, 1, 1)};
     const long coords[] = {mn, -4, -3, -1, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, mx};
     for (const CzoRect& r : rects)
         for (long x : coords)
@@ -634,7 +650,8 @@ TEST(RectNamedLifetime, NamedRectanglesOnTheHeap) {
     EXPECT_TRUE(PointIs(static_cast<CzoRectd*>(b)->CenterPoint(), 2.0, 3.0));
     delete b;
     CzoRectd* arr = new CzoRectd[3];
-    for (int i = 0; i < 3; ++i) arr[i] = CzoRectd(i, i, i + 2, i + 4);
+    for (int i = 0; i < 3; ++i)
+        arr[i] = CzoRectd(i, i, i + 2, i + 4);
     EXPECT_TRUE(PointIs(arr[2].CenterPoint(), 3.0, 4.0));
     delete[] arr;
 }

@@ -17,18 +17,10 @@ typedef ::testing::Types<int, long> IntCoords;
 typedef ::testing::Types<float, double> FloatCoords;
 
 // An edge as bits, so that -0.0 and +0.0 (and NaN payloads) differ.
-inline std::uint64_t edge_bits(int v) {
-    return static_cast<std::uint32_t>(v);
-}
-inline std::uint64_t edge_bits(long v) {
-    return static_cast<unsigned long>(v);
-}
-inline std::uint64_t edge_bits(float v) {
-    return zt::bits(v);
-}
-inline std::uint64_t edge_bits(double v) {
-    return zt::bits(v);
-}
+inline std::uint64_t edge_bits(int v) { return static_cast<std::uint32_t>(v); }
+inline std::uint64_t edge_bits(long v) { return static_cast<unsigned long>(v); }
+inline std::uint64_t edge_bits(float v) { return zt::bits(v); }
+inline std::uint64_t edge_bits(double v) { return zt::bits(v); }
 
 // The four edges of got are those of want, bit for bit.
 template <class T>
@@ -149,13 +141,13 @@ TYPED_TEST(RectSetOpAll, IntersectTable) {
     for (const Row& row : rows) {
         const CzoRectT<T> a = from_ints<T>(row.a), b = from_ints<T>(row.b), want = from_ints<T>(row.want);
         {
-            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(a) << " & " << ::testing::PrintToString(b) << ": "
-                                              << row.why);
+            SCOPED_TRACE(::testing::Message()
+                         << ::testing::PrintToString(a) << " & " << ::testing::PrintToString(b) << ": " << row.why);
             check_intersect(a, b, want, row.hit);
         }
         {
-            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(b) << " & " << ::testing::PrintToString(a) << ": "
-                                              << row.why << " (operands exchanged)");
+            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(b) << " & " << ::testing::PrintToString(a)
+                                              << ": " << row.why << " (operands exchanged)");
             check_intersect(b, a, want, row.hit);
         }
     }
@@ -168,12 +160,10 @@ TYPED_TEST(RectSetOpAll, IntersectWithItself) {
         bool hit;
     };
     const Row rows[] = {
-        {{0, 0, 10, 10}, true},
-        {{-3, 4, 5, 9}, true},
-        {{5, 0, 5, 10}, false},    // zero width
-        {{0, 5, 10, 5}, false},    // zero height
-        {{10, 0, 0, 10}, false},   // left > right
-        {{0, 10, 10, 0}, false},   // top > bottom
+        {{0, 0, 10, 10}, true},  {{-3, 4, 5, 9}, true}, {{5, 0, 5, 10}, false},  // zero width
+        {{0, 5, 10, 5}, false},                                                  // zero height
+        {{10, 0, 0, 10}, false},                                                 // left > right
+        {{0, 10, 10, 0}, false},                                                 // top > bottom
         {{0, 0, 0, 0}, false},
     };
     for (const Row& row : rows) {
@@ -317,7 +307,12 @@ TYPED_TEST(RectSetOpAll, UnionTable) {
         {{0, 0, 10, 10}, {2, 2, 8, 8}, {0, 0, 10, 10}, true, true, true, "containment"},
         {{0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}, true, true, true, "equal operands"},
         {{0, 0, 0, 0}, {5, 5, 10, 10}, {0, 0, 10, 10}, false, true, false, "the all-zero operand is not ignored"},
-        {{10, 10, 0, 0}, {20, 20, 30, 30}, {10, 10, 30, 30}, false, true, false,
+        {{10, 10, 0, 0},
+         {20, 20, 30, 30},
+         {10, 10, 30, 30},
+         false,
+         true,
+         false,
          "an inverted operand's right edge does not become the left"},
         {{0, 0, 5, 5}, {20, 20, 10, 10}, {0, 0, 10, 10}, false, false, true, "B inverted, apart"},
         {{0, 0, 10, 10}, {8, 8, 2, 2}, {0, 0, 10, 10}, true, true, true, "B inverted, overlapping"},
@@ -328,13 +323,13 @@ TYPED_TEST(RectSetOpAll, UnionTable) {
     for (const Row& row : rows) {
         const CzoRectT<T> a = from_ints<T>(row.a), b = from_ints<T>(row.b), want = from_ints<T>(row.want);
         {
-            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(a) << " | " << ::testing::PrintToString(b) << ": "
-                                              << row.why);
+            SCOPED_TRACE(::testing::Message()
+                         << ::testing::PrintToString(a) << " | " << ::testing::PrintToString(b) << ": " << row.why);
             check_union(a, b, want, row.sep, row.this_a, row.this_b);
         }
         {
-            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(b) << " | " << ::testing::PrintToString(a) << ": "
-                                              << row.why << " (operands exchanged)");
+            SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(b) << " | " << ::testing::PrintToString(a)
+                                              << ": " << row.why << " (operands exchanged)");
             check_union(b, a, want, row.sep, row.this_b, row.this_a);
         }
     }
@@ -347,7 +342,7 @@ TYPED_TEST(RectSetOpAll, UnionWithItself) {
         bool hit;  // left < right and top < bottom
     };
     const Row rows[] = {
-        {{0, 0, 10, 10}, true},  {{-3, 4, 5, 9}, true}, {{5, 0, 5, 10}, false},
+        {{0, 0, 10, 10}, true},  {{-3, 4, 5, 9}, true},   {{5, 0, 5, 10}, false},
         {{10, 10, 0, 0}, false}, {{0, 10, 10, 0}, false}, {{0, 0, 0, 0}, false},
     };
     for (const Row& row : rows) {
@@ -366,7 +361,7 @@ TYPED_TEST(RectSetOpAll, UnionWithItself) {
 TYPED_TEST(RectSetOpAll, UnionIntoAnOperandIsTrueWhenTheOtherIsPositive) {
     typedef TypeParam T;
     const int set[][4] = {
-        {0, 0, 10, 10}, {20, 20, 30, 30}, {10, 10, 0, 0}, {0, 0, 0, 0},   {5, 0, 5, 10},  {-30, 5, -20, 6},
+        {0, 0, 10, 10}, {20, 20, 30, 30}, {10, 10, 0, 0}, {0, 0, 0, 0},    {5, 0, 5, 10},    {-30, 5, -20, 6},
         {0, 10, 10, 0}, {3, 3, 4, 4},     {-8, -8, 8, 8}, {15, -5, 25, 1}, {40, 40, 41, 50},
     };
     for (const auto& x : set) {
@@ -456,8 +451,8 @@ TYPED_TEST(RectSetOpFloat, UnionTieTakesBsEdge) {
     check_union(CzoRectT<T>(T(-10), T(-10), p, p), CzoRectT<T>(T(-5), T(-5), m, m), CzoRectT<T>(T(-10), T(-10), m, m),
                 true, true, true);
     // A strictly beyond B is taken from A.
-    check_union(CzoRectT<T>(m, m, T(1), T(1)), CzoRectT<T>(T(1), T(1), T(2), T(2)), CzoRectT<T>(m, m, T(2), T(2)), false,
-                true, true);
+    check_union(CzoRectT<T>(m, m, T(1), T(1)), CzoRectT<T>(T(1), T(1), T(2), T(2)), CzoRectT<T>(m, m, T(2), T(2)),
+                false, true, true);
 }
 
 TYPED_TEST(RectSetOpFloat, UnionWithInfinities) {

@@ -39,8 +39,7 @@ struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&
 template <class A, class B, class = void>
 struct can_multiply : std::false_type {};
 template <class A, class B>
-struct can_multiply<A, B, typename voider<decltype(std::declval<A>() * std::declval<B>())>::type>
-    : std::true_type {};
+struct can_multiply<A, B, typename voider<decltype(std::declval<A>() * std::declval<B>())>::type> : std::true_type {};
 
 constexpr std::size_t round_up(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 
@@ -57,8 +56,9 @@ static_assert(std::is_same<decltype(static_cast<V& (V::*)(V&&)>(&V::operator=)),
               "move assignment: V& operator=(V&&)");
 static_assert(std::is_same<decltype(&V::operator==), bool (V::*)(V) const>::value, "bool operator==(V) const");
 static_assert(std::is_same<decltype(&V::operator!=), bool (V::*)(V) const>::value, "bool operator!=(V) const");
-static_assert(std::is_same<decltype(static_cast<V (V::*)(double&) const>(&V::operator*)), V (V::*)(double&) const>::value,
-              "scaling: V operator*(double&) const");
+static_assert(
+    std::is_same<decltype(static_cast<V (V::*)(double&) const>(&V::operator*)), V (V::*)(double&) const>::value,
+    "scaling: V operator*(double&) const");
 static_assert(std::is_same<decltype(static_cast<V (V::*)(V&) const>(&V::operator*)), V (V::*)(V&) const>::value,
               "cross product: V operator*(V&) const");
 static_assert(std::is_same<decltype(&V::operator+), V (V::*)(V) const>::value, "V operator+(V) const");
@@ -231,8 +231,8 @@ TEST(VectorTemplate, EqualityIsExactOnAllThreeComponents) {
         double a[3], b[3];
         bool equal;
     } cases[] = {
-        {{1, 2, 3}, {1, 2, 3}, true},  {{0, 1, 2}, {-0.0, 1, 2}, true}, {{-0.0, -0.0, -0.0}, {0, 0, 0}, true},
-        {{1, 2, 3}, {0, 2, 3}, false}, {{1, 2, 3}, {1, 0, 3}, false},   {{1, 2, 3}, {1, 2, 0}, false},
+        {{1, 2, 3}, {1, 2, 3}, true},  {{0, 1, 2}, {-0.0, 1, 2}, true},       {{-0.0, -0.0, -0.0}, {0, 0, 0}, true},
+        {{1, 2, 3}, {0, 2, 3}, false}, {{1, 2, 3}, {1, 0, 3}, false},         {{1, 2, 3}, {1, 2, 0}, false},
         {{1, 2, 3}, {3, 2, 1}, false}, {{1, 1, 1}, {1, 1, 1 + 1e-15}, false},
     };
     for (const auto& c : cases) {
@@ -597,41 +597,41 @@ struct FusionInputs {
     FusionInputs() : a(opaque(1.0 + std::ldexp(1.0, -27))), b(opaque(1.0 - std::ldexp(1.0, -27))) {}
 };
 
-#define ZT_EXPECT_DOT(u, v, expected)                                   \
-    do {                                                                \
-        V u_ = (u);                                                     \
-        const V v_ = (v);                                               \
-        EXPECT_EQ(zt::bits(u_.Dot(v_)), zt::bits(expected)) << "inline"; \
-        EXPECT_EQ(zt::bits(dot_apart(u_, v_)), zt::bits(expected)) << "apart"; \
+#define ZT_EXPECT_DOT(u, v, expected)                                                      \
+    do {                                                                                   \
+        V u_ = (u);                                                                        \
+        const V v_ = (v);                                                                  \
+        EXPECT_EQ(zt::bits(u_.Dot(v_)), zt::bits(expected)) << "inline";                   \
+        EXPECT_EQ(zt::bits(dot_apart(u_, v_)), zt::bits(expected)) << "apart";             \
         EXPECT_EQ(zt::bits(dot_out_of_line(u_, v_)), zt::bits(expected)) << "out of line"; \
     } while (0)
 
-#define ZT_EXPECT_CROSS(u, v, ex, ey, ez)                    \
-    do {                                                     \
-        const V u_ = (u);                                    \
-        V v_ = (v);                                          \
-        {                                                    \
-            SCOPED_TRACE("inline");                          \
-            expect_bits(u_ * v_, ex, ey, ez);                \
-        }                                                    \
-        {                                                    \
-            SCOPED_TRACE("apart");                           \
-            expect_bits(cross_apart(u_, v_), ex, ey, ez);    \
-        }                                                    \
-        {                                                    \
-            SCOPED_TRACE("out of line");                     \
+#define ZT_EXPECT_CROSS(u, v, ex, ey, ez)                       \
+    do {                                                        \
+        const V u_ = (u);                                       \
+        V v_ = (v);                                             \
+        {                                                       \
+            SCOPED_TRACE("inline");                             \
+            expect_bits(u_* v_, ex, ey, ez);                    \
+        }                                                       \
+        {                                                       \
+            SCOPED_TRACE("apart");                              \
+            expect_bits(cross_apart(u_, v_), ex, ey, ez);       \
+        }                                                       \
+        {                                                       \
+            SCOPED_TRACE("out of line");                        \
             expect_bits(cross_out_of_line(u_, v_), ex, ey, ez); \
-        }                                                    \
+        }                                                       \
     } while (0)
 
-#define ZT_EXPECT_LENGTHS(u, mag, length)                                     \
-    do {                                                                      \
-        V u_ = (u);                                                           \
-        EXPECT_EQ(zt::bits(u_.Mag()), zt::bits(mag)) << "inline";             \
-        EXPECT_EQ(zt::bits(mag_apart(u_)), zt::bits(mag)) << "apart";         \
-        EXPECT_EQ(zt::bits(mag_out_of_line(u_)), zt::bits(mag)) << "out of line"; \
-        EXPECT_EQ(zt::bits(u_.getLength()), zt::bits(length)) << "inline";   \
-        EXPECT_EQ(zt::bits(length_apart(u_)), zt::bits(length)) << "apart";  \
+#define ZT_EXPECT_LENGTHS(u, mag, length)                                               \
+    do {                                                                                \
+        V u_ = (u);                                                                     \
+        EXPECT_EQ(zt::bits(u_.Mag()), zt::bits(mag)) << "inline";                       \
+        EXPECT_EQ(zt::bits(mag_apart(u_)), zt::bits(mag)) << "apart";                   \
+        EXPECT_EQ(zt::bits(mag_out_of_line(u_)), zt::bits(mag)) << "out of line";       \
+        EXPECT_EQ(zt::bits(u_.getLength()), zt::bits(length)) << "inline";              \
+        EXPECT_EQ(zt::bits(length_apart(u_)), zt::bits(length)) << "apart";             \
         EXPECT_EQ(zt::bits(length_out_of_line(u_)), zt::bits(length)) << "out of line"; \
     } while (0)
 
@@ -645,11 +645,11 @@ TEST(VectorNoFusion, Dot) {
     const FusionInputs in;
     const double a = in.a, b = in.b;
     const double one = opaque(1), zero = opaque(0);
-    ZT_EXPECT_DOT(V(a, one, zero), V(b, -one, zero), 0.0);    // the first product fused: -2^-54
-    ZT_EXPECT_DOT(V(one, a, zero), V(-one, b, zero), 0.0);    // the second product fused: -2^-54
-    ZT_EXPECT_DOT(V(a, -a, zero), V(b, b, zero), 0.0);        // either fused: +-2^-54
-    ZT_EXPECT_DOT(V(a, zero, -a), V(b, zero, b), 0.0);        // the third product fused: 2^-54
-    ZT_EXPECT_DOT(V(-one, zero, a), V(one, zero, b), 0.0);    // the third product fused: -2^-54
+    ZT_EXPECT_DOT(V(a, one, zero), V(b, -one, zero), 0.0);  // the first product fused: -2^-54
+    ZT_EXPECT_DOT(V(one, a, zero), V(-one, b, zero), 0.0);  // the second product fused: -2^-54
+    ZT_EXPECT_DOT(V(a, -a, zero), V(b, b, zero), 0.0);      // either fused: +-2^-54
+    ZT_EXPECT_DOT(V(a, zero, -a), V(b, zero, b), 0.0);      // the third product fused: 2^-54
+    ZT_EXPECT_DOT(V(-one, zero, a), V(one, zero, b), 0.0);  // the third product fused: -2^-54
     // Inputs for which every fused form of (x*u + y*v) + z*w differs from
     // the rounded one.
     ZT_EXPECT_DOT(vec(6.8169012746111726, 7.8896856305081027, 5.6599271476660853),
@@ -827,7 +827,8 @@ TEST(Vector3d, HeapObjectsAndArrays) {
     delete p;
 
     N* arr = new N[4];
-    for (int i = 0; i < 4; ++i) arr[i].set(i, 2 * i, 3 * i);
+    for (int i = 0; i < 4; ++i)
+        arr[i].set(i, 2 * i, 3 * i);
     for (int i = 0; i < 4; ++i) {
         expect_bits(arr[i], i, 2 * i, 3 * i);
         EXPECT_TRUE(typeid(arr[i]) == typeid(N));

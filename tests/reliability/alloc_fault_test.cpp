@@ -142,7 +142,8 @@ char byte_at(std::uint32_t i) { return static_cast<char>(i * 31 + 7); }
 
 // n single pushes, each one a step.
 void fill(FaultRun& run, CzoQueue& q, std::uint32_t n, std::uint32_t seed) {
-    for (std::uint32_t i = 0; i < n; ++i) run.step("push(c)", q, [&] { q.push(byte_at(seed + i)); });
+    for (std::uint32_t i = 0; i < n; ++i)
+        run.step("push(c)", q, [&] { q.push(byte_at(seed + i)); });
 }
 
 // A scenario: operations on queues that it creates, returning their final
@@ -164,7 +165,8 @@ std::vector<State> single_pushes(FaultRun& run) {
 std::vector<State> block_pushes(FaultRun& run) {
     auto q = run.make("default construction", [] { return new CzoQueue(); });
     std::vector<char> block(4000);
-    for (std::uint32_t i = 0; i < block.size(); ++i) block[i] = byte_at(i);
+    for (std::uint32_t i = 0; i < block.size(); ++i)
+        block[i] = byte_at(i);
     const int lengths[] = {1000, 23, 1, 1, 3000, 0, 17, 4000, 2, 0};
     for (int len : lengths) {
         run.step("push(src, len)", *q, [&] { q->push(block.data(), len); });
@@ -176,7 +178,8 @@ std::vector<State> block_pushes(FaultRun& run) {
     }
     // A zero-length block when the buffer is full to its end still grows it.
     q->pop(static_cast<int>(q->size()));
-    while (q->head + q->count < q->capacity) q->push('x');  // never grows
+    while (q->head + q->count < q->capacity)
+        q->push('x');  // never grows
     run.step("push(src, 0) on a full buffer", *q, [&] { q->push(block.data(), 0); });
     return {state_of(*q)};
 }
@@ -201,14 +204,17 @@ std::vector<State> copy_assignment(FaultRun& run) {
     fill(run, *large, 5000, 1);
     large->pop(7);
     // Into a smaller queue, into a larger one, onto itself, and back.
-    run.step("copy assignment (to a smaller queue)", *small, [&] { *small = *large; }, large.get());
+    run.step(
+        "copy assignment (to a smaller queue)", *small, [&] { *small = *large; }, large.get());
     fill(run, *large, 10, 2);
     auto other = run.make("default construction", [] { return new CzoQueue(); });
     other->push('z');
-    run.step("copy assignment (to a larger queue)", *large, [&] { *large = *other; }, other.get());
+    run.step(
+        "copy assignment (to a larger queue)", *large, [&] { *large = *other; }, other.get());
     CzoQueue& alias = *small;
     run.step("self-assignment", *small, [&] { *small = alias; });
-    run.step("copy assignment (back)", *other, [&] { *other = *small; }, small.get());
+    run.step(
+        "copy assignment (back)", *other, [&] { *other = *small; }, small.get());
     return {state_of(*small), state_of(*large), state_of(*other)};
 }
 

@@ -134,7 +134,8 @@ TEST(BadInputQueue, GrowthBeyond32BitsThrowsBadArrayNewLengthAndChangesNothing) 
 TEST(BadInputQueue, BlockFromTheQueuesOwnBufferThatGrowsItIsCopiedBeforeTheOldBufferIsReleased) {
     CzoQueue q;
     std::vector<char> bytes(1000);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
     q.push(bytes.data(), 1000);
     q.push(q.front(), 1000);  // 1000 + 1000 >= 1024: grows to 1024 + 2000
     EXPECT_EQ(q.capacity, 3024u);

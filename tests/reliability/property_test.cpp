@@ -59,7 +59,9 @@ rc::Gen<T> coordinate() {
 
 template <class T>
 rc::Gen<Edges<T>> edges_gen() {
-    return rc::gen::exec([] { return Edges<T>{*coordinate<T>(), *coordinate<T>(), *coordinate<T>(), *coordinate<T>()}; });
+    return rc::gen::exec([] {
+        return Edges<T>{*coordinate<T>(), *coordinate<T>(), *coordinate<T>(), *coordinate<T>()};
+    });
 }
 
 // A range-test argument: named, small, raw, or next to one of the edges.
@@ -213,20 +215,20 @@ void every_member_agrees_with_the_model() {
     if (!rep.ok()) RC_FAIL(rep.first());
 }
 
-#define ZO_RECT_PROPERTIES(T)                                                                                      \
-    RC_GTEST_PROP(RectProperties_##T, IntersectionLiesInsideBothOperands, ()) {                                    \
-        intersection_lies_inside_both_operands<T>();                                                               \
-    }                                                                                                              \
-    RC_GTEST_PROP(RectProperties_##T, IntersectAndUnionGiveOneOverlapAnswerInEitherOrder, ()) {                   \
-        intersect_and_union_give_one_overlap_answer_in_either_order<T>();                                          \
-    }                                                                                                              \
-    RC_GTEST_PROP(RectProperties_##T, NormalizeRectIsIdempotent, ()) { normalize_is_idempotent<T>(); }            \
-    RC_GTEST_PROP(RectProperties_##T, SynonymsAgree, ()) { synonyms_agree<T>(); }                                  \
-    RC_GTEST_PROP(RectProperties_##T, ThisAsAnOperandGivesTheStatedResult, ()) {                                  \
-        this_as_an_operand_gives_the_stated_result<T>();                                                           \
-    }                                                                                                              \
-    RC_GTEST_PROP(RectProperties_##T, EveryMemberAgreesWithTheReferenceModel, ()) {                               \
-        every_member_agrees_with_the_model<T>();                                                                   \
+#define ZO_RECT_PROPERTIES(T)                                                                          \
+    RC_GTEST_PROP(RectProperties_##T, IntersectionLiesInsideBothOperands, ()) {                        \
+        intersection_lies_inside_both_operands<T>();                                                   \
+    }                                                                                                  \
+    RC_GTEST_PROP(RectProperties_##T, IntersectAndUnionGiveOneOverlapAnswerInEitherOrder, ()) {        \
+        intersect_and_union_give_one_overlap_answer_in_either_order<T>();                              \
+    }                                                                                                  \
+    RC_GTEST_PROP(RectProperties_##T, NormalizeRectIsIdempotent, ()) { normalize_is_idempotent<T>(); } \
+    RC_GTEST_PROP(RectProperties_##T, SynonymsAgree, ()) { synonyms_agree<T>(); }                      \
+    RC_GTEST_PROP(RectProperties_##T, ThisAsAnOperandGivesTheStatedResult, ()) {                       \
+        this_as_an_operand_gives_the_stated_result<T>();                                               \
+    }                                                                                                  \
+    RC_GTEST_PROP(RectProperties_##T, EveryMemberAgreesWithTheReferenceModel, ()) {                    \
+        every_member_agrees_with_the_model<T>();                                                       \
     }
 
 ZO_RECT_PROPERTIES(int)

@@ -81,9 +81,8 @@ struct QueueOp {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const QueueOp& op) {
-    static const char* const names[] = {"push",     "push run",        "push block",  "push own block",
-                                        "push other's block", "pop",      "pop(n)",      "copy construct",
-                                        "copy assign",        "reset"};
+    static const char* const names[] = {"push", "push run", "push block",     "push own block", "push other's block",
+                                        "pop",  "pop(n)",   "copy construct", "copy assign",    "reset"};
     return os << "{" << names[op.kind % QueueOp::kKinds] << ", slot " << int(op.slot) << ", other " << int(op.other)
               << ", mode " << int(op.mode) << ", a " << op.a << ", b " << op.b << "}";
 }
@@ -98,9 +97,11 @@ public:
     static const std::uint32_t kMaxBlock = 1u << 14;
 
     QueueHarness() {
-        for (auto& q : queues_) q.reset(new CzoQueue());
+        for (auto& q : queues_)
+            q.reset(new CzoQueue());
         scratch_.resize(kMaxBlock);
-        for (int s = 0; s < kSlots; ++s) check(s, "construction");
+        for (int s = 0; s < kSlots; ++s)
+            check(s, "construction");
     }
 
     const Report& report() const { return report_; }
@@ -112,16 +113,36 @@ public:
         const int s = op.slot % kSlots;
         const int o = op.other % kSlots;
         switch (op.kind % QueueOp::kKinds) {
-            case QueueOp::kPush: push_one(s, static_cast<char>(op.a), true); break;
-            case QueueOp::kPushRun: push_run(s, op); break;
-            case QueueOp::kPushBlock: push_block(s, op); break;
-            case QueueOp::kPushOwn: push_from(s, s, op); break;
-            case QueueOp::kPushOther: push_from(s, o, op); break;
-            case QueueOp::kPop: pop_one(s); break;
-            case QueueOp::kPopN: pop_n(s, op); break;
-            case QueueOp::kCopyConstruct: copy_construct(s, o); break;
-            case QueueOp::kCopyAssign: copy_assign(s, o); break;
-            case QueueOp::kReset: reset(s); break;
+            case QueueOp::kPush:
+                push_one(s, static_cast<char>(op.a), true);
+                break;
+            case QueueOp::kPushRun:
+                push_run(s, op);
+                break;
+            case QueueOp::kPushBlock:
+                push_block(s, op);
+                break;
+            case QueueOp::kPushOwn:
+                push_from(s, s, op);
+                break;
+            case QueueOp::kPushOther:
+                push_from(s, o, op);
+                break;
+            case QueueOp::kPop:
+                pop_one(s);
+                break;
+            case QueueOp::kPopN:
+                pop_n(s, op);
+                break;
+            case QueueOp::kCopyConstruct:
+                copy_construct(s, o);
+                break;
+            case QueueOp::kCopyAssign:
+                copy_assign(s, o);
+                break;
+            case QueueOp::kReset:
+                reset(s);
+                break;
         }
     }
 
@@ -133,8 +154,8 @@ private:
         const QueueModel& m = models_[s];
         if (q.head != m.head || q.count != m.count() || q.capacity != m.capacity) {
             report_.fail(format("%s: queue %d has head %u, count %u, capacity %u; expected %llu, %llu, %llu", what, s,
-                                q.head, q.count, q.capacity, (unsigned long long)m.head,
-                                (unsigned long long)m.count(), (unsigned long long)m.capacity));
+                                q.head, q.count, q.capacity, (unsigned long long)m.head, (unsigned long long)m.count(),
+                                (unsigned long long)m.capacity));
             return;
         }
         if (static_cast<std::uint64_t>(q.head) + q.count > q.capacity)
@@ -166,7 +187,8 @@ private:
     // The buffer is replaced exactly when the model grew.
     void check_buffer(int s, const char* what, const char* before, bool grew) {
         if (grew == (queues_[s]->buffer == before))
-            report_.fail(format("%s: queue %d %s its buffer", what, s, grew ? "grew but kept" : "did not grow but replaced"));
+            report_.fail(
+                format("%s: queue %d %s its buffer", what, s, grew ? "grew but kept" : "did not grow but replaced"));
     }
 
     // --- Pushes -----------------------------------------------------------
@@ -206,18 +228,29 @@ private:
         const std::uint64_t free = models_[s].free_after();
         std::uint64_t n;
         switch (mode % 5) {
-            case 0: n = raw % 65; break;
-            case 1: n = free == 0 ? 0 : free - 1; break;
-            case 2: n = free; break;
-            case 3: n = free + 1; break;
-            default: n = raw % 4097; break;
+            case 0:
+                n = raw % 65;
+                break;
+            case 1:
+                n = free == 0 ? 0 : free - 1;
+                break;
+            case 2:
+                n = free;
+                break;
+            case 3:
+                n = free + 1;
+                break;
+            default:
+                n = raw % 4097;
+                break;
         }
         return static_cast<std::uint32_t>(n < kMaxBlock ? n : kMaxBlock);
     }
 
     void push_run(int s, const QueueOp& op) {
         const std::uint32_t n = around_free(s, op.mode, op.a);
-        for (std::uint32_t i = 0; i < n && report_.ok(); ++i) push_one(s, static_cast<char>(op.b + i), false);
+        for (std::uint32_t i = 0; i < n && report_.ok(); ++i)
+            push_one(s, static_cast<char>(op.b + i), false);
         check(s, "run of push(c)");
     }
 
@@ -261,13 +294,22 @@ private:
     void push_block(int s, const QueueOp& op) {
         int len;
         switch (op.mode % 8) {
-            case 5: len = -1 - static_cast<int>(op.a % 1000); break;          // negative
-            case 6: len = op.a % 2 ? INT_MIN : INT_MIN + 1; break;              // most negative
-            case 7: len = INT_MAX - static_cast<int>(op.a % 512); break;       // capacity beyond 32 bits
-            default: len = static_cast<int>(around_free(s, op.mode, op.a)); break;
+            case 5:
+                len = -1 - static_cast<int>(op.a % 1000);
+                break;  // negative
+            case 6:
+                len = op.a % 2 ? INT_MIN : INT_MIN + 1;
+                break;  // most negative
+            case 7:
+                len = INT_MAX - static_cast<int>(op.a % 512);
+                break;  // capacity beyond 32 bits
+            default:
+                len = static_cast<int>(around_free(s, op.mode, op.a));
+                break;
         }
         const std::uint32_t fill = len > 0 && static_cast<std::uint32_t>(len) <= kMaxBlock ? len : 0;
-        for (std::uint32_t i = 0; i < fill; ++i) scratch_[i] = static_cast<char>(op.b + i * 7);
+        for (std::uint32_t i = 0; i < fill; ++i)
+            scratch_[i] = static_cast<char>(op.b + i * 7);
         push_block(s, scratch_.data(), len, "push(src, len)");
     }
 
@@ -305,14 +347,30 @@ private:
         const std::uint32_t held = q.count;
         int n;
         switch (op.mode % 8) {
-            case 0: n = static_cast<int>(op.a % (held + 2u)); break;
-            case 1: n = static_cast<int>(held); break;
-            case 2: n = static_cast<int>(held) + 1; break;
-            case 3: n = -1 - static_cast<int>(op.a % 1000); break;
-            case 4: n = INT_MIN; break;
-            case 5: n = INT_MAX; break;
-            case 6: n = 0; break;
-            default: n = static_cast<int>(op.a); break;  // any int
+            case 0:
+                n = static_cast<int>(op.a % (held + 2u));
+                break;
+            case 1:
+                n = static_cast<int>(held);
+                break;
+            case 2:
+                n = static_cast<int>(held) + 1;
+                break;
+            case 3:
+                n = -1 - static_cast<int>(op.a % 1000);
+                break;
+            case 4:
+                n = INT_MIN;
+                break;
+            case 5:
+                n = INT_MAX;
+                break;
+            case 6:
+                n = 0;
+                break;
+            default:
+                n = static_cast<int>(op.a);
+                break;  // any int
         }
         const char* const before = q.buffer;
         q.pop(n);

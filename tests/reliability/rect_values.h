@@ -35,10 +35,25 @@ std::vector<T> named_values();
 template <class T>
 std::vector<T> named_int_values() {
     typedef std::numeric_limits<T> L;
-    std::vector<T> v = {T(0), T(1), T(-1), T(2), T(-2), T(5), T(-5), T(10), L::max(), L::min(), T(L::max() - 1),
-                        T(L::min() + 1), T(L::max() / 2), T(L::min() / 2), T(16777216), T(16777217), T(-16777217)};
+    std::vector<T> v = {T(0),
+                        T(1),
+                        T(-1),
+                        T(2),
+                        T(-2),
+                        T(5),
+                        T(-5),
+                        T(10),
+                        L::max(),
+                        L::min(),
+                        T(L::max() - 1),
+                        T(L::min() + 1),
+                        T(L::max() / 2),
+                        T(L::min() / 2),
+                        T(16777216),
+                        T(16777217),
+                        T(-16777217)};
     // Around 2^53 and 2^62 where T is 64 bits; the int limits as well.
-    const long long extra[] = {2147483647LL, -2147483647LL - 1, 2147483647LL - 1, 9007199254740992LL,
+    const long long extra[] = {2147483647LL,       -2147483647LL - 1,   2147483647LL - 1,     9007199254740992LL,
                                9007199254740993LL, -9007199254740993LL, 4611686018427387904LL};
     for (long long e : extra)
         if (e >= static_cast<long long>(L::min()) && e <= static_cast<long long>(L::max())) v.push_back(T(e));
@@ -56,11 +71,32 @@ inline std::vector<long> named_values<long>() {
 template <class T>
 std::vector<T> named_float_values() {
     typedef std::numeric_limits<T> L;
-    return {T(0),          -T(0),          T(1),           T(-1),           T(0.5),          T(2),
-            T(10),         T(-10),         T(0.1),         L::infinity(),   -L::infinity(),  L::quiet_NaN(),
-            -L::quiet_NaN(), L::denorm_min(), -L::denorm_min(), 2 * L::denorm_min(), L::min(),     -L::min(),
-            L::max(),      L::lowest(),    T(16777217.0),  T(2147483648.0), T(-2147483648.0), T(9007199254740993.0),
-            T(1e30),       T(-1e30)};
+    return {T(0),
+            -T(0),
+            T(1),
+            T(-1),
+            T(0.5),
+            T(2),
+            T(10),
+            T(-10),
+            T(0.1),
+            L::infinity(),
+            -L::infinity(),
+            L::quiet_NaN(),
+            -L::quiet_NaN(),
+            L::denorm_min(),
+            -L::denorm_min(),
+            2 * L::denorm_min(),
+            L::min(),
+            -L::min(),
+            L::max(),
+            L::lowest(),
+            T(16777217.0),
+            T(2147483648.0),
+            T(-2147483648.0),
+            T(9007199254740993.0),
+            T(1e30),
+            T(-1e30)};
 }
 template <>
 inline std::vector<float> named_values<float>() {
@@ -111,14 +147,22 @@ double pick_range_arg(std::uint8_t sel, std::uint64_t raw, T e) {
     static const std::vector<double> named = named_doubles();
     const double de = static_cast<double>(e);
     switch (sel % 8) {
-        case 0: return named[(sel / 8) % named.size()];
-        case 1: return static_cast<double>(static_cast<std::int8_t>(raw));
-        case 2: return double_bits(raw);
-        case 3: return de;
-        case 4: return std::nextafter(de, std::numeric_limits<double>::infinity());
-        case 5: return std::nextafter(de, -std::numeric_limits<double>::infinity());
-        case 6: return de + 0.5;
-        default: return de - 0.5;
+        case 0:
+            return named[(sel / 8) % named.size()];
+        case 1:
+            return static_cast<double>(static_cast<std::int8_t>(raw));
+        case 2:
+            return double_bits(raw);
+        case 3:
+            return de;
+        case 4:
+            return std::nextafter(de, std::numeric_limits<double>::infinity());
+        case 5:
+            return std::nextafter(de, -std::numeric_limits<double>::infinity());
+        case 6:
+            return de + 0.5;
+        default:
+            return de - 0.5;
     }
 }
 

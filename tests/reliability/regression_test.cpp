@@ -15,7 +15,7 @@ namespace {
 // overlap test of the union with the other operand.
 TEST(Regression, UnionRectWithThisAsAnOperandCanOverlapAnInvertedOtherOperand) {
     CzoRectT<int> a(0, 0, 20, 20), b(10, 10, 5, 5);  // b is inverted
-    EXPECT_TRUE(a.UnionRect(&a, &b));  // (0, 0, 20, 20) overlaps b's edges
+    EXPECT_TRUE(a.UnionRect(&a, &b));                // (0, 0, 20, 20) overlaps b's edges
     EXPECT_EQ(a.left, 0);
     EXPECT_EQ(a.top, 0);
     EXPECT_EQ(a.right, 20);

@@ -24,7 +24,8 @@ public:
     void add(T v) {
         unsigned char b[sizeof(T)];
         std::memcpy(b, &v, sizeof(T));
-        for (unsigned char c : b) h_ = (h_ ^ c) * 1099511628211ull;
+        for (unsigned char c : b)
+            h_ = (h_ ^ c) * 1099511628211ull;
     }
     std::uint64_t value() const { return h_; }
 
@@ -86,7 +87,8 @@ std::uint64_t workload(int rounds) {
 
         // The queue grows (allocating), is popped and copied.
         char block[64];
-        for (int k = 0; k < 64; ++k) block[k] = static_cast<char>(i + k);
+        for (int k = 0; k < 64; ++k)
+            block[k] = static_cast<char>(i + k);
         q.push(block, 64);
         q.push(static_cast<char>(i));
         q.pop(40);
@@ -115,9 +117,12 @@ TEST(Threads, DistinctObjectsOfEveryFamilyOnManyThreadsAtOnceGiveTheSingleThread
     const unsigned n = 12;
     std::vector<std::uint64_t> results(n);
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < n; ++t) threads.emplace_back([&results, t] { results[t] = workload(rounds); });
-    for (auto& th : threads) th.join();
-    for (unsigned t = 0; t < n; ++t) EXPECT_EQ(results[t], alone) << "thread " << t;
+    for (unsigned t = 0; t < n; ++t)
+        threads.emplace_back([&results, t] { results[t] = workload(rounds); });
+    for (auto& th : threads)
+        th.join();
+    for (unsigned t = 0; t < n; ++t)
+        EXPECT_EQ(results[t], alone) << "thread " << t;
 }
 
 }  // namespace

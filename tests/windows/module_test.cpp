@@ -66,8 +66,8 @@ std::string module_id(HMODULE module) {
 struct Record {
     std::string event;
     std::string module;
-    int result;              // process_attach only: DisableThreadLibraryCalls
-    unsigned long error;     // process_attach only: GetLastError() after it
+    int result;           // process_attach only: DisableThreadLibraryCalls
+    unsigned long error;  // process_attach only: GetLastError() after it
 };
 
 std::vector<Record> trace() {
@@ -92,7 +92,8 @@ std::vector<Record> trace() {
 
 int count(const std::vector<Record>& records, const std::string& event, HMODULE module) {
     int n = 0;
-    for (const Record& r : records) n += r.event == event && r.module == module_id(module);
+    for (const Record& r : records)
+        n += r.event == event && r.module == module_id(module);
     return n;
 }
 
@@ -130,12 +131,15 @@ TEST(Module, ThreadsStartAndExitWhileLoaded) {
     for (int i = 0; i < threads; ++i) {
         pool.emplace_back([&sizes, i] {
             CzoQueue q;  // the DLL's constructor and destructor, on this thread
-            for (int k = 0; k <= i; ++k) q.push(static_cast<char>(k));
+            for (int k = 0; k <= i; ++k)
+                q.push(static_cast<char>(k));
             sizes[i] = q.size();
         });
     }
-    for (std::thread& t : pool) t.join();
-    for (int i = 0; i < threads; ++i) EXPECT_EQ(sizes[i], static_cast<unsigned int>(i + 1));
+    for (std::thread& t : pool)
+        t.join();
+    for (int i = 0; i < threads; ++i)
+        EXPECT_EQ(sizes[i], static_cast<unsigned int>(i + 1));
 
     // Where the call succeeded no thread notification reaches the DLL;
     // where it failed, each one did and DllMain let the thread run.
