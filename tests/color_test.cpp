@@ -14,22 +14,10 @@
 
 namespace {
 
-template <class T>
-T opaque(T v) {
-    volatile T t = v;
-    return t;
-}
-
-template <class...>
-struct voider {
-    typedef void type;
-};
-
-template <class C, class = void>
-struct has_move_assign : std::false_type {};
-template <class C>
-struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&C::operator=))>::type>
-    : std::true_type {};
+using zt::has_move_assign;
+using zt::opaque;
+using zt::same_object;
+using zt::voider;
 
 template <class A, class B, class = void>
 struct has_equality : std::false_type {};
@@ -219,8 +207,6 @@ TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
     expect_bits(a, nan, nan, -nan, -0.0f);
     expect_bits(b, nan, nan, -nan, -0.0f);
 }
-
-zoColor4f& same_object(zoColor4f& c) { return c; }
 
 TEST(Colour, SelfAssignmentLeavesTheColourUnchanged) {
     const float nan = opaque(S::nan_payload());

@@ -17,30 +17,15 @@
 
 namespace {
 
-// A value loaded through a volatile, so that the compiler cannot fold the
-// arithmetic under test into a constant.
-template <class T>
-T opaque(T v) {
-    volatile T t = v;
-    return t;
-}
-
-template <class...>
-struct voider {
-    typedef void type;
-};
-
-// Whether C declares a move assignment C& operator=(C&&) of its own.
-template <class C, class = void>
-struct has_move_assign : std::false_type {};
-template <class C>
-struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&C::operator=))>::type>
-    : std::true_type {};
+using zt::has_move_assign;
+using zt::opaque;
+using zt::round_up;
+using zt::same_bits;
+using zt::same_object;
 
 // The size of a class that adds a virtual destructor and nothing else to
 // Base: the dispatch pointer, then Base aligned, the whole rounded up to
 // the class's alignment.
-constexpr std::size_t round_up(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 template <class Base, class Named>
 constexpr std::size_t named_size() {
     return round_up(round_up(sizeof(void*), alignof(Base)) + sizeof(Base), alignof(Named));
@@ -263,11 +248,6 @@ TYPED_TEST(PointTemplateTest, MoveAssignmentCopiesAndLeavesTheSourceUnchanged) {
     EXPECT_EQ(a, P(-1, -2));
 }
 
-template <class P>
-P& same_object(P& p) {
-    return p;
-}
-
 TYPED_TEST(PointTemplateTest, SelfAssignmentLeavesThePointUnchanged) {
     typedef CzoPointT<TypeParam> P;
     P a(3, 4);
@@ -476,13 +456,7 @@ TEST(PointLong, ComparisonIsIntegerEquality) {
 
 template <class T>
 class PointFloatingTest : public ::testing::Test {};
-typedef ::testing::Types<float, double> FloatingTypes;
-TYPED_TEST_SUITE(PointFloatingTest, FloatingTypes, );
-
-template <class T>
-bool same_bits(T a, T b) {
-    return zt::bits(a) == zt::bits(b);
-}
+TYPED_TEST_SUITE(PointFloatingTest, zt::FloatCoords, );
 
 TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
     typedef TypeParam T;

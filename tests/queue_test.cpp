@@ -150,17 +150,6 @@ private:
 
 // --- Compile-time checks ------------------------------------------------------
 
-template <class...>
-struct voider {
-    typedef void type;
-};
-template <template <class...> class Op, class Void, class... Args>
-struct detector : std::false_type {};
-template <template <class...> class Op, class... Args>
-struct detector<Op, typename voider<Op<Args...>>::type, Args...> : std::true_type {};
-template <template <class...> class Op, class... Args>
-struct detected : detector<Op, void, Args...> {};
-
 template <class T, class P>
 using call_push_block = decltype(std::declval<T>().push(std::declval<P>(), 0));
 template <class T>
@@ -184,9 +173,9 @@ static_assert(std::is_same<decltype(static_cast<void (Q::*)(char)>(&Q::push)), v
               "push(char): one char by value, returns nothing, non-const");
 static_assert(std::is_same<decltype(static_cast<void (Q::*)(char*, int)>(&Q::push)), void (Q::*)(char*, int)>::value,
               "push(char*, int): returns nothing, non-const");
-static_assert(!detected<call_push_block, Q&, const char*>::value,
+static_assert(!zt::is_detected<call_push_block, Q&, const char*>::value,
               "the block push takes char*, not const char*: a const char* does not convert");
-static_assert(detected<call_push_block, Q&, char*>::value, "the block push accepts char*");
+static_assert(zt::is_detected<call_push_block, Q&, char*>::value, "the block push accepts char*");
 static_assert(std::is_same<decltype(static_cast<void (Q::*)()>(&Q::pop)), void (Q::*)()>::value,
               "pop(): returns nothing, non-const");
 static_assert(std::is_same<decltype(static_cast<void (Q::*)(int)>(&Q::pop)), void (Q::*)(int)>::value,
@@ -201,11 +190,12 @@ static_assert(std::is_same<decltype(&Q::operator=), Q& (Q::*)(const Q&)>::value,
               "operator=: const reference in, reference to the target out; no move assignment beside it");
 
 // Every query is non-const: none is callable on a const queue.
-static_assert(!detected<call_front, const Q&>::value, "front is non-const");
-static_assert(!detected<call_back, const Q&>::value, "back is non-const");
-static_assert(!detected<call_empty, const Q&>::value, "empty is non-const");
-static_assert(!detected<call_size, const Q&>::value, "size is non-const");
-static_assert(!detected<call_pop, const Q&>::value && !detected<call_pop_n, const Q&>::value, "the pops are non-const");
+static_assert(!zt::is_detected<call_front, const Q&>::value, "front is non-const");
+static_assert(!zt::is_detected<call_back, const Q&>::value, "back is non-const");
+static_assert(!zt::is_detected<call_empty, const Q&>::value, "empty is non-const");
+static_assert(!zt::is_detected<call_size, const Q&>::value, "size is non-const");
+static_assert(!zt::is_detected<call_pop, const Q&>::value && !zt::is_detected<call_pop_n, const Q&>::value,
+              "the pops are non-const");
 
 // Fields: types, and declared order head, count, capacity, buffer.
 static_assert(std::is_same<decltype(Q::head), std::uint32_t>::value, "head is std::uint32_t");

@@ -22,66 +22,16 @@ namespace {
 
 // --- Helpers ------------------------------------------------------------------
 
-// Same stored value: bit for bit (so -0 differs from +0 and a NaN's payload
-// counts); for integers this is plain equality.
-template <class T>
-bool same_bits(T a, T b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-template <class T>
-std::string show(T v) {
-    std::string s = ::testing::PrintToString(v);
-    std::ostringstream bits;
-    bits << " [0x" << std::hex << zt::bits(v) << "]";
-    return s + bits.str();
-}
-std::string show(int v) { return std::to_string(v); }
-std::string show(long v) { return std::to_string(v); }
-
-template <class T>
-std::string show_rect(const CzoRectT<T>& r) {
-    return "(" + show(r.left) + ", " + show(r.top) + ", " + show(r.right) + ", " + show(r.bottom) + ")";
-}
-
-// The four edges of r are, bit for bit, (l, t, rr, b).
-template <class T>
-::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
-    if (same_bits(r.left, l) && same_bits(r.top, t) && same_bits(r.right, rr) && same_bits(r.bottom, b))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected "
-                                         << show_rect(CzoRectT<T>(l, t, rr, b));
-}
-
-// Both rectangles hold the same four stored values, bit for bit.
-template <class T>
-::testing::AssertionResult SameEdges(const CzoRectT<T>& a, const CzoRectT<T>& b) {
-    return EdgesAre(a, b.left, b.top, b.right, b.bottom);
-}
-
-struct CoordNames {
-    template <class T>
-    static std::string GetName(int) {
-        if (std::is_same<T, int>::value) return "int";
-        if (std::is_same<T, long>::value) return "long";
-        if (std::is_same<T, float>::value) return "float";
-        if (std::is_same<T, double>::value) return "double";
-        return "other";
-    }
-};
-
-// A detector in C++11 terms: is_detected<Op, Args...> is true when
-// Op<Args...> is a valid type.
-template <class...>
-struct voider {
-    typedef void type;
-};
-template <class, template <class...> class Op, class... Args>
-struct detector : std::false_type {};
-template <template <class...> class Op, class... Args>
-struct detector<typename voider<Op<Args...>>::type, Op, Args...> : std::true_type {};
-template <template <class...> class Op, class... Args>
-struct is_detected : detector<void, Op, Args...> {};
+using zt::AllCoords;
+using zt::CoordNames;
+using zt::EdgesAre;
+using zt::FloatCoords;
+using zt::IntCoords;
+using zt::is_detected;
+using zt::same_bits;
+using zt::SameEdges;
+using zt::show;
+using zt::show_rect;
 
 // The expression forms that the signature checks call on an R (a
 // reference type, const or not).
@@ -400,17 +350,14 @@ TEST(RectCoreObjectModel, TheDestructorIsTheOnlyVirtualMember) {
 
 template <class T>
 class RectCoreAll : public ::testing::Test {};
-typedef ::testing::Types<int, long, float, double> AllCoords;
 TYPED_TEST_SUITE(RectCoreAll, AllCoords, CoordNames);
 
 template <class T>
 class RectCoreFloat : public ::testing::Test {};
-typedef ::testing::Types<float, double> FloatCoords;
 TYPED_TEST_SUITE(RectCoreFloat, FloatCoords, CoordNames);
 
 template <class T>
 class RectCoreInt : public ::testing::Test {};
-typedef ::testing::Types<int, long> IntCoords;
 TYPED_TEST_SUITE(RectCoreInt, IntCoords, CoordNames);
 
 // Edge quadruples that every coordinate type holds exactly.

@@ -20,68 +20,17 @@ namespace {
 
 // --- Helpers ------------------------------------------------------------------
 
-template <class T>
-bool same_bits(T a, T b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-template <class T>
-std::string show(T v) {
-    std::string s = ::testing::PrintToString(v);
-    std::ostringstream bits;
-    bits << " [0x" << std::hex << zt::bits(v) << "]";
-    return s + bits.str();
-}
-std::string show(int v) { return std::to_string(v); }
-std::string show(long v) { return std::to_string(v); }
-
-template <class T>
-std::string show_rect(const CzoRectT<T>& r) {
-    return "(" + show(r.left) + ", " + show(r.top) + ", " + show(r.right) + ", " + show(r.bottom) + ")";
-}
-
-template <class T>
-::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
-    if (same_bits(r.left, l) && same_bits(r.top, t) && same_bits(r.right, rr) && same_bits(r.bottom, b))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected "
-                                         << show_rect(CzoRectT<T>(l, t, rr, b));
-}
-
-template <class T>
-::testing::AssertionResult SameEdges(const CzoRectT<T>& a, const CzoRectT<T>& b) {
-    return EdgesAre(a, b.left, b.top, b.right, b.bottom);
-}
-
-// A value the optimiser cannot see through, so that the code under test,
-// not the constant folder, does the arithmetic.
-template <class T>
-T opaque(T v) {
-    volatile T x = v;
-    return x;
-}
-
-struct CoordNames {
-    template <class T>
-    static std::string GetName(int) {
-        if (std::is_same<T, int>::value) return "int";
-        if (std::is_same<T, long>::value) return "long";
-        if (std::is_same<T, float>::value) return "float";
-        if (std::is_same<T, double>::value) return "double";
-        return "other";
-    }
-};
-
-template <class...>
-struct voider {
-    typedef void type;
-};
-template <class, template <class...> class Op, class... Args>
-struct detector : std::false_type {};
-template <template <class...> class Op, class... Args>
-struct detector<typename voider<Op<Args...>>::type, Op, Args...> : std::true_type {};
-template <template <class...> class Op, class... Args>
-struct is_detected : detector<void, Op, Args...> {};
+using zt::AllCoords;
+using zt::CoordNames;
+using zt::EdgesAre;
+using zt::FloatCoords;
+using zt::IntCoords;
+using zt::is_detected;
+using zt::opaque;
+using zt::same_bits;
+using zt::SameEdges;
+using zt::show;
+using zt::show_rect;
 
 // --- Compile-time checks of the editing signatures -----------------------------
 
@@ -346,17 +295,14 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
 
 template <class T>
 class RectEditAll : public ::testing::Test {};
-typedef ::testing::Types<int, long, float, double> AllCoords;
 TYPED_TEST_SUITE(RectEditAll, AllCoords, CoordNames);
 
 template <class T>
 class RectEditFloat : public ::testing::Test {};
-typedef ::testing::Types<float, double> FloatCoords;
 TYPED_TEST_SUITE(RectEditFloat, FloatCoords, CoordNames);
 
 template <class T>
 class RectEditInt : public ::testing::Test {};
-typedef ::testing::Types<int, long> IntCoords;
 TYPED_TEST_SUITE(RectEditInt, IntCoords, CoordNames);
 
 // --- The shared table: small integers, exact in every coordinate type -----------

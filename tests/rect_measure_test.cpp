@@ -18,22 +18,15 @@
 
 namespace {
 
-typedef ::testing::Types<int, long, float, double> AllCoords;
-typedef ::testing::Types<int, long> IntCoords;
-typedef ::testing::Types<float, double> FloatCoords;
+using zt::AllCoords;
+using zt::FloatCoords;
+using zt::inf_;
+using zt::IntCoords;
+using zt::nan_;
 
 template <class T>
 CzoRectT<T> rect(T l, T t, T r, T b) {
     return CzoRectT<T>(l, t, r, b);
-}
-
-template <class T>
-T nan_() {
-    return std::numeric_limits<T>::quiet_NaN();
-}
-template <class T>
-T inf_() {
-    return std::numeric_limits<T>::infinity();
 }
 
 // The width of long, in value bits: 31 or 63.

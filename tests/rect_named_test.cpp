@@ -21,33 +21,12 @@ namespace {
 
 // --- Helpers ------------------------------------------------------------------
 
-template <class T>
-bool same_bits(T a, T b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-template <class T>
-std::string show(T v) {
-    std::string s = ::testing::PrintToString(v);
-    std::ostringstream bits;
-    bits << " [0x" << std::hex << zt::bits(v) << "]";
-    return s + bits.str();
-}
-std::string show(int v) { return std::to_string(v); }
-std::string show(long v) { return std::to_string(v); }
-
-template <class T>
-std::string show_rect(const CzoRectT<T>& r) {
-    return "(" + show(r.left) + ", " + show(r.top) + ", " + show(r.right) + ", " + show(r.bottom) + ")";
-}
-
-template <class T>
-::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
-    if (same_bits(r.left, l) && same_bits(r.top, t) && same_bits(r.right, rr) && same_bits(r.bottom, b))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "edges are " << show_rect(r) << ", expected "
-                                         << show_rect(CzoRectT<T>(l, t, rr, b));
-}
+using zt::EdgesAre;
+using zt::is_detected;
+using zt::opaque;
+using zt::same_bits;
+using zt::show;
+using zt::show_rect;
 
 template <class T>
 ::testing::AssertionResult PointIs(const CzoPointT<T>& p, T x, T y) {
@@ -55,23 +34,6 @@ template <class T>
     return ::testing::AssertionFailure() << "point is (" << show(p.x) << ", " << show(p.y) << "), expected (" << show(x)
                                          << ", " << show(y) << ")";
 }
-
-template <class T>
-T opaque(T v) {
-    volatile T x = v;
-    return x;
-}
-
-template <class...>
-struct voider {
-    typedef void type;
-};
-template <class, template <class...> class Op, class... Args>
-struct detector : std::false_type {};
-template <template <class...> class Op, class... Args>
-struct detector<typename voider<Op<Args...>>::type, Op, Args...> : std::true_type {};
-template <template <class...> class Op, class... Args>
-struct is_detected : detector<void, Op, Args...> {};
 
 template <class R>
 using call_TopLeft = decltype(std::declval<R>().TopLeft());

@@ -12,9 +12,11 @@
 
 namespace {
 
-typedef ::testing::Types<int, long, float, double> AllCoords;
-typedef ::testing::Types<int, long> IntCoords;
-typedef ::testing::Types<float, double> FloatCoords;
+using zt::AllCoords;
+using zt::FloatCoords;
+using zt::inf_;
+using zt::IntCoords;
+using zt::nan_;
 
 // An edge as bits, so that -0.0 and +0.0 (and NaN payloads) differ.
 inline std::uint64_t edge_bits(int v) { return static_cast<std::uint32_t>(v); }
@@ -53,15 +55,6 @@ CzoRectT<T> stale() {
 template <class T>
 CzoRectT<T> zeros() {
     return CzoRectT<T>(T(0), T(0), T(0), T(0));
-}
-
-template <class T>
-T nan_() {
-    return std::numeric_limits<T>::quiet_NaN();
-}
-template <class T>
-T inf_() {
-    return std::numeric_limits<T>::infinity();
 }
 
 // Sets edge i (0 left, 1 top, 2 right, 3 bottom) of r to v.

@@ -24,24 +24,15 @@ double opaque(double v) {
     return t;
 }
 
-template <class...>
-struct voider {
-    typedef void type;
-};
-
-template <class C, class = void>
-struct has_move_assign : std::false_type {};
-template <class C>
-struct has_move_assign<C, typename voider<decltype(static_cast<C& (C::*)(C&&)>(&C::operator=))>::type>
-    : std::true_type {};
+using zt::has_move_assign;
+using zt::round_up;
+using zt::voider;
 
 // Whether a * b compiles.
 template <class A, class B, class = void>
 struct can_multiply : std::false_type {};
 template <class A, class B>
 struct can_multiply<A, B, typename voider<decltype(std::declval<A>() * std::declval<B>())>::type> : std::true_type {};
-
-constexpr std::size_t round_up(std::size_t n, std::size_t a) { return (n + a - 1) / a * a; }
 
 typedef CzoVectorT<double> V;
 typedef zoVector3d N;

@@ -158,8 +158,7 @@ protected:
         EXPECT_EQ(bits(r.bottom), bits(b));
     }
 };
-typedef ::testing::Types<float, double> FloatTypes;
-TYPED_TEST_SUITE(BadInputFloatRect, FloatTypes, );
+TYPED_TEST_SUITE(BadInputFloatRect, zt::FloatCoords, );
 
 // Each rejection (x <= left, x >= right, y <= top, y >= bottom) is false
 // when a NaN takes part in it, so a NaN rejects nothing.
