@@ -346,8 +346,7 @@ public:
     ZO_EMIT CzoPoint CenterPoint() const {
         using zo::detail::add;
         using zo::detail::sub;
-        return CzoPoint(add(static_cast<long>(sub(right, left) / 2), left),
-                        add(static_cast<long>(sub(bottom, top) / 2), top));
+        return CzoPoint(add(sub(right, left) / 2, left), add(sub(bottom, top) / 2, top));
     }
     using CzoRectT<long>::PtInRect;
     ZO_EMIT bool PtInRect(CzoPoint p) const { return PtInRect(p.x, p.y); }  ///< Same as PtInRect(p.x, p.y).
