@@ -141,7 +141,8 @@ foreach(path IN LISTS pages)
     if(brief STREQUAL "")
       problem("${page}: a detailed description and no one-line description")
     elseif(brief STREQUAL details)
-      problem("${page}: the detailed description only repeats the one-liner (\"${brief}\")")
+      problem("${page}: the detailed description adds nothing to the one-liner (\"${brief}\"): a class or file "
+              "comment states the rules after its first line")
     endif()
   endif()
   # Each member with a detailed section (an anchor followed by its title).
