@@ -1,6 +1,10 @@
 # The API reference: `cmake --build <build dir> --target docs` runs Doxygen
-# over the public headers into <build dir>/docs/html (index.html). Any
-# Doxygen warning, an undocumented member among them, fails the target.
+# over the public headers and docs/mainpage.dox into <build dir>/docs/html
+# (index.html), then checks the pages with docs/check.cmake (the main page
+# links to every class of the headers, the one-liners name their coordinate
+# types, no "More..." link leads to a repeat of its line). Any Doxygen
+# warning, an undocumented member among them, fails the target, and so does
+# the check.
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
   message(STATUS "zo: Doxygen not found, no `docs` target (Debian: apt-get install doxygen)")
@@ -9,14 +13,17 @@ endif()
 set(ZO_DOCS_OUTPUT_DIR ${PROJECT_BINARY_DIR}/docs)
 configure_file(${PROJECT_SOURCE_DIR}/docs/Doxyfile.in ${PROJECT_BINARY_DIR}/Doxyfile @ONLY)
 file(GLOB zo_public_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/include/zo/*.h)
-# The stamp is written only when Doxygen succeeds, so that a failed run is
-# repeated by the next build.
+# The stamp is written only when Doxygen and the check succeed, so that a
+# failed run is repeated by the next build.
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/docs.stamp
   COMMAND ${CMAKE_COMMAND} -E remove_directory ${ZO_DOCS_OUTPUT_DIR}
   COMMAND Doxygen::doxygen ${PROJECT_BINARY_DIR}/Doxyfile
+  COMMAND ${CMAKE_COMMAND} -DZO_HEADERS=${PROJECT_SOURCE_DIR}/include/zo -DZO_HTML=${ZO_DOCS_OUTPUT_DIR}/html
+          -P ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/docs.stamp
-  DEPENDS ${zo_public_headers} ${PROJECT_BINARY_DIR}/Doxyfile
+  DEPENDS ${zo_public_headers} ${PROJECT_BINARY_DIR}/Doxyfile ${PROJECT_SOURCE_DIR}/docs/mainpage.dox
+          ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMENT "API reference (Doxygen) in ${ZO_DOCS_OUTPUT_DIR}/html"
   VERBATIM)
 add_custom_target(docs DEPENDS ${PROJECT_BINARY_DIR}/docs.stamp)

@@ -1,15 +1,17 @@
 /// \file
-/// zo: a colour record of four float components.
+/// The colour record zoColor4f, of four float components.
 ///
-/// zoColor4f stores r, g, b and a exactly as given: no clamping, no scaling,
-/// any float (negative, above 1, infinite, NaN) is stored and read back bit
-/// for bit. It has no arithmetic and no comparison.
+/// Its rules are on the page of zoColor4f.
 #ifndef ZO_COLOR_H
 #define ZO_COLOR_H
 
 #include "zo/common.h"
 
 /// Four float colour components, stored exactly as given.
+///
+/// zoColor4f stores r, g, b and a exactly as given: no clamping, no scaling,
+/// any float (negative, above 1, infinite, NaN) is stored and read back bit
+/// for bit. It has no arithmetic and no comparison.
 class ZO_API zoColor4f {
 public:
     float r;  ///< first component
@@ -21,6 +23,7 @@ public:
     ZO_EMIT zoColor4f(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}  ///< Stored unchanged.
     zoColor4f(const zoColor4f&) = default;  ///< The implicit copy: the four components, bit for bit.
     ZO_EMIT ~zoColor4f() {}                 ///< Non-virtual; does nothing.
+
     /// Copies the four; returns *this.
     ZO_EMIT zoColor4f& operator=(const zoColor4f& c) {
         r = c.r;

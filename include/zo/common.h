@@ -1,19 +1,11 @@
 /// \file
-/// zo: the export marking and the arithmetic rules that every family shares.
-///
-/// Coordinates:
-///   - Integer coordinates (int, long) wrap around at the width of their own
-///     type, two's complement. The arithmetic goes through the unsigned type
-///     of the same width, so it is defined behaviour and no compiler may
-///     assume that it does not overflow.
-///   - Floating coordinates follow IEEE 754 in the default environment; each
-///     operation is rounded to its type, and no product is ever fused with a
-///     following sum into a multiply-add (see zo::detail::opaque).
-///   - long is the platform's long: 64 bits on LP64 (64-bit Linux, macOS),
-///     32 bits on Windows and on 32-bit Linux.
+/// The export marking and the arithmetic helpers that every family shares.
 ///
 /// Everything in zo::detail is an implementation helper: inline, not part of
-/// the interface and never exported from the library.
+/// the interface and never exported from the library. The rules that these
+/// helpers carry out (coordinates and wrap-around, no fused multiply-add,
+/// float-to-integer conversion, the width of long) are stated on the main
+/// page of the reference (docs/mainpage.dox).
 #ifndef ZO_COMMON_H
 #define ZO_COMMON_H
 

@@ -1,5 +1,13 @@
 /// \file
-/// zo: two-dimensional points.
+/// The two-dimensional points: CzoPointT<T> and the named CzoPoint, CzoPointf and CzoPointd.
+///
+/// Their rules are on the class pages, those that all points share on the page of CzoPointT.
+#ifndef ZO_POINT_H
+#define ZO_POINT_H
+
+#include "zo/common.h"
+
+/// A two-dimensional point of coordinate type T, exported for long, float and double.
 ///
 /// CzoPointT<T> is a plain value of two coordinates, exported for T = long,
 /// float and double. Every operation works coordinate by coordinate in T
@@ -12,12 +20,6 @@
 /// polymorphic named points: the same two fields plus a virtual destructor.
 /// Members inherited from the template that make a new point return the
 /// template type; nothing converts a CzoPointT<T> into a named point.
-#ifndef ZO_POINT_H
-#define ZO_POINT_H
-
-#include "zo/common.h"
-
-/// A two-dimensional point of coordinate type T, exported for long, float and double.
 template <class T>
 class CzoPointT {
 public:
@@ -28,6 +30,7 @@ public:
     CzoPointT() {}                                         ///< Leaves x and y unset.
     CzoPointT(const T& x_, const T& y_) : x(x_), y(y_) {}  ///< x = x_, y = y_, unchanged.
     CzoPointT(const CzoPointT&) = default;                 ///< Trivial bit-for-bit copy.
+
     /// Copies x and y; returns *this.
     CzoPointT& operator=(const CzoPointT& p) {
         x = p.x;
@@ -52,6 +55,7 @@ public:
     // --- In-place edits (return nothing) ---
     void operator+=(CzoPointT p) { Offset(p.x, p.y); }  ///< Same as Offset(p.x, p.y).
     void Offset(CzoPointT p) { Offset(p.x, p.y); }      ///< Same as Offset(p.x, p.y).
+
     /// x += dx, then y += dy.
     void Offset(T dx, T dy) {
         x = zo::detail::add(x, dx);
@@ -73,15 +77,20 @@ ZO_EXTERN_TEMPLATE(CzoPointT<long>)
 ZO_EXTERN_TEMPLATE(CzoPointT<float>)
 ZO_EXTERN_TEMPLATE(CzoPointT<double>)
 
-/// The named points. Each adds only a virtual destructor, its own
-/// constructors and its own copy assignment (which copies x and y; the object
-/// keeps its class).
+/// The named point of long coordinates (64 bits on LP64, 32 bits on Windows and 32-bit Linux).
+///
+/// CzoPointT<long> (whose page has the rules of every point) plus only a
+/// virtual destructor, its own constructors, its own copy assignment (which
+/// copies x and y; the object keeps its class) and test(). The inherited
+/// members that make a new point (+, - and unary -) return CzoPointT<long>;
+/// nothing converts a CzoPointT<long> into a CzoPoint.
 class ZO_API CzoPoint : public CzoPointT<long> {
 public:
     ZO_EMIT CzoPoint() {}                                                          ///< Leaves x and y unset.
     ZO_EMIT CzoPoint(const long& x_, const long& y_) : CzoPointT<long>(x_, y_) {}  ///< x = x_, y = y_.
     ZO_EMIT CzoPoint(const CzoPoint& p) : CzoPointT<long>(p) {}                    ///< Copies x and y.
     ZO_EMIT virtual ~CzoPoint() {}                                                 ///< Does nothing.
+
     /// Copies x and y; returns *this.
     ZO_EMIT CzoPoint& operator=(const CzoPoint& p) {
         CzoPointT<long>::operator=(p);
@@ -91,12 +100,19 @@ public:
 };
 
 /// The named point of float coordinates.
+///
+/// CzoPointT<float> (whose page has the rules of every point) plus only a
+/// virtual destructor, its own constructors and its own copy assignment (which
+/// copies x and y; the object keeps its class). The inherited members that make
+/// a new point (+, - and unary -) return CzoPointT<float>; nothing converts a
+/// CzoPointT<float> into a CzoPointf.
 class ZO_API CzoPointf : public CzoPointT<float> {
 public:
     ZO_EMIT CzoPointf() {}                                                             ///< Leaves x and y unset.
     ZO_EMIT CzoPointf(const float& x_, const float& y_) : CzoPointT<float>(x_, y_) {}  ///< x = x_, y = y_.
     ZO_EMIT CzoPointf(const CzoPointf& p) : CzoPointT<float>(p) {}                     ///< Copies x and y.
     ZO_EMIT virtual ~CzoPointf() {}                                                    ///< Does nothing.
+
     /// Copies x and y; returns *this.
     ZO_EMIT CzoPointf& operator=(const CzoPointf& p) {
         CzoPointT<float>::operator=(p);
@@ -105,12 +121,19 @@ public:
 };
 
 /// The named point of double coordinates.
+///
+/// CzoPointT<double> (whose page has the rules of every point) plus only a
+/// virtual destructor, its own constructors and its own copy assignment (which
+/// copies x and y; the object keeps its class). The inherited members that make
+/// a new point (+, - and unary -) return CzoPointT<double>; nothing converts a
+/// CzoPointT<double> into a CzoPointd.
 class ZO_API CzoPointd : public CzoPointT<double> {
 public:
     ZO_EMIT CzoPointd() {}                                                                ///< Leaves x and y unset.
     ZO_EMIT CzoPointd(const double& x_, const double& y_) : CzoPointT<double>(x_, y_) {}  ///< x = x_, y = y_.
     ZO_EMIT CzoPointd(const CzoPointd& p) : CzoPointT<double>(p) {}                       ///< Copies x and y.
     ZO_EMIT virtual ~CzoPointd() {}                                                       ///< Does nothing.
+
     /// Copies x and y; returns *this.
     ZO_EMIT CzoPointd& operator=(const CzoPointd& p) {
         CzoPointT<double>::operator=(p);

@@ -1,26 +1,7 @@
 /// \file
-/// zo: a growable first-in, first-out queue of bytes.
+/// The growable first-in, first-out byte queue CzoQueue.
 ///
-/// The held bytes are buffer[head] .. buffer[head + count - 1], oldest first,
-/// always side by side, so a run of them can be read straight from front().
-/// Invariant: head + count <= capacity. The capacity starts at 1024 bytes and
-/// never shrinks. Popped space before head is reused only when a pop empties
-/// the queue (head returns to 0) or when the buffer grows (the held bytes move
-/// to the start of the new buffer).
-///
-/// Growth rules (the fields are 32-bit; no sum of them ever wraps):
-///   - push(c):        grows to 2 * capacity when head + count >= capacity.
-///   - push(src, len): grows to capacity + 2 * len when
-///                     head + count + len >= capacity (so a block that would
-///                     exactly fill the buffer also grows it).
-///   A growth whose new capacity does not fit in 32 bits throws
-///   std::bad_array_new_length; a failed allocation throws std::bad_alloc.
-///   Either way the queue is left exactly as it was (strong guarantee).
-///
-/// Pointers from front() and back() stay valid until the next push that
-/// grows the buffer, or until the queue is destroyed. Writing the public
-/// fields is outside the contract; they are public so that callers can read
-/// them.
+/// Its rules (growth, failures, pointer validity) are on the page of CzoQueue.
 #ifndef ZO_QUEUE_H
 #define ZO_QUEUE_H
 
@@ -62,7 +43,29 @@ ZO_COLD void queue_grow_push(Q& q, char c) {
 }  // namespace detail
 }  // namespace zo
 
-/// The growable first-in, first-out byte queue.
+/// The growable first-in, first-out queue of bytes (char), counted in 32 bits.
+///
+/// The held bytes are buffer[head] .. buffer[head + count - 1], oldest first,
+/// always side by side, so a run of them can be read straight from front().
+/// Invariant: head + count <= capacity. The capacity starts at 1024 bytes and
+/// never shrinks. Popped space before head is reused only when a pop empties
+/// the queue (head returns to 0) or when the buffer grows (the held bytes move
+/// to the start of the new buffer).
+///
+/// Growth rules (the fields are 32-bit; no sum of them ever wraps):
+///   - push(c):        grows to 2 * capacity when head + count >= capacity.
+///   - push(src, len): grows to capacity + 2 * len when
+///                     head + count + len >= capacity (so a block that would
+///                     exactly fill the buffer also grows it).
+///
+/// A growth whose new capacity does not fit in 32 bits throws
+/// std::bad_array_new_length; a failed allocation throws std::bad_alloc.
+/// Either way the queue is left exactly as it was (strong guarantee).
+///
+/// Pointers from front() and back() stay valid until the next push that
+/// grows the buffer, or until the queue is destroyed. Writing the public
+/// fields is outside the contract; they are public so that callers can read
+/// them.
 class ZO_API CzoQueue {
 public:
     std::uint32_t head;      ///< offset in buffer of the first held byte
@@ -114,8 +117,10 @@ public:
 
     // --- Pops ---
     ZO_EMIT void pop() { pop(1); }  ///< Removes the oldest byte; does nothing on an empty queue.
+
     /// Removes the n oldest bytes; n >= size() empties the queue, and emptying
     /// sets head to 0; a negative n does nothing.
+    ///
     ZO_EMIT void pop(int n) {
         if (n < 0) return;
         if (static_cast<std::uint32_t>(n) >= count) {

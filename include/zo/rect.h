@@ -1,29 +1,7 @@
 /// \file
-/// zo: rectangles.
+/// The rectangles: CzoRectT<T> and the named CzoRectn, CzoRect, CzoRectf and CzoRectd.
 ///
-/// A rectangle is four edges, left, top, right, bottom, stored exactly as
-/// given. Nothing normalises them unless asked (NormalizeRect / setAlign):
-/// an inverted rectangle (right < left or bottom < top) is a valid value and
-/// every member takes it as it is. Containment (PtInRect) is strict on all
-/// four edges; empty (IsRectEmpty) means zero width or zero height, not a
-/// negative one. Every comparison is exact: +0 equals -0, and every ordered
-/// comparison with a NaN is false, so a NaN rejects nothing where a test is
-/// phrased as the absence of a rejection.
-///
-/// CzoRectT<T> is exported for T = int, long, float and double, and is itself
-/// polymorphic (its destructor is virtual). int and long share every rule and
-/// differ only in width: integer arithmetic wraps around at T's width. For
-/// float and double each addition or subtraction is rounded once to T, unless
-/// a member names another precision (getCenter/getVCenter, the range tests and
-/// MulDiv). No product is fused with a sum into a multiply-add.
-///
-/// Rectangle operands are passed by pointer and may point to this rectangle;
-/// every member gives the result it would give with a copy, except UnionRect,
-/// whose overlap test reads the operands after the union is stored.
-///
-/// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
-/// the named rectangles. Members inherited from the template that make a new
-/// rectangle return CzoRectT<T>; copy one into a named rectangle with CopyRect.
+/// Their rules are on the class pages, those that all rectangles share on the page of CzoRectT.
 #ifndef ZO_RECT_H
 #define ZO_RECT_H
 
@@ -109,6 +87,30 @@ inline typename std::enable_if<std::is_floating_point<T>::value, T>::type scale(
 }  // namespace zo
 
 /// A rectangle of four edges of coordinate type T, exported for int, long, float and double.
+///
+/// A rectangle is four edges, left, top, right, bottom, stored exactly as
+/// given. Nothing normalises them unless asked (NormalizeRect / setAlign):
+/// an inverted rectangle (right < left or bottom < top) is a valid value and
+/// every member takes it as it is. Containment (PtInRect) is strict on all
+/// four edges; empty (IsRectEmpty) means zero width or zero height, not a
+/// negative one. Every comparison is exact: +0 equals -0, and every ordered
+/// comparison with a NaN is false, so a NaN rejects nothing where a test is
+/// phrased as the absence of a rejection.
+///
+/// CzoRectT<T> is exported for T = int, long, float and double, and is itself
+/// polymorphic (its destructor is virtual). int and long share every rule and
+/// differ only in width: integer arithmetic wraps around at T's width. For
+/// float and double each addition or subtraction is rounded once to T, unless
+/// a member names another precision (getCenter/getVCenter, the range tests and
+/// MulDiv). No product is fused with a sum into a multiply-add.
+///
+/// Rectangle operands are passed by pointer and may point to this rectangle;
+/// every member gives the result it would give with a copy, except UnionRect,
+/// whose overlap test reads the operands after the union is stored.
+///
+/// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
+/// the named rectangles. Members inherited from the template that make a new
+/// rectangle return CzoRectT<T>; copy one into a named rectangle with CopyRect.
 template <class T>
 class CzoRectT {
 public:
@@ -123,6 +125,7 @@ public:
     CzoRectT(const CzoRectT& r) : left(r.left), top(r.top), right(r.right), bottom(r.bottom) {}  ///< Bit-for-bit copy.
     virtual ~CzoRectT() {}                                                                       ///< Does nothing.
     void operator=(const CzoRectT& r) { CopyRect(&r); }  ///< Same as CopyRect(&r); returns nothing.
+
     /// Copies the four edges bit for bit.
     void CopyRect(const CzoRectT* r) {
         left = r->left;
@@ -131,6 +134,7 @@ public:
         bottom = r->bottom;
     }
     bool operator==(const CzoRectT& r) const { return EqualRect(&r); }  ///< Same as EqualRect(&r).
+
     /// All four edges equal, exact (+0 == -0, NaN unequal).
     bool EqualRect(const CzoRectT* r) const {
         return (left == r->left) & (top == r->top) & (right == r->right) & (bottom == r->bottom);
@@ -147,6 +151,7 @@ public:
     }
     void set(T l, T t, T r, T b) { SetRect(l, t, r, b); }     ///< Same as SetRect.
     void SetRectEmpty() { SetRect(T(0), T(0), T(0), T(0)); }  ///< All four edges 0 (+0.0 for floating T).
+
     /// (left + dx, top + dy, right + dx, bottom + dy).
     void OffsetRect(T dx, T dy) {
         left = zo::detail::add(left, dx);
@@ -157,6 +162,7 @@ public:
     /// right = (right - left) + x, then left = x: keeps the signed width (for
     /// floating T the width is rounded to T first; for integers this equals
     /// right + (x - left), wrapping).
+    ///
     void MoveToX(T x) {
         const T w = zo::detail::sub(right, left);
         left = x;
@@ -174,6 +180,7 @@ public:
         MoveToY(y);
     }
     void InflateRect(T dx, T dy) { InflateRect(dx, dy, dx, dy); }  ///< (left - dx, top - dy, right + dx, bottom + dy).
+
     /// (left - l, top - t, right + r, bottom + b).
     void InflateRect(T l, T t, T r, T b) {
         left = zo::detail::sub(left, l);
@@ -185,6 +192,7 @@ public:
     void InflateRect(CzoRectT* d) { InflateRect(d->left, d->top, d->right, d->bottom); }
     void operator+=(CzoRectT* d) { InflateRect(d); }               ///< Same as InflateRect(d).
     void DeflateRect(T dx, T dy) { DeflateRect(dx, dy, dx, dy); }  ///< (left + dx, top + dy, right - dx, bottom - dy).
+
     /// (left + l, top + t, right - r, bottom - b).
     void DeflateRect(T l, T t, T r, T b) {
         left = zo::detail::add(left, l);
@@ -195,6 +203,7 @@ public:
     /// d's edges as margins; d only read.
     void DeflateRect(CzoRectT* d) { DeflateRect(d->left, d->top, d->right, d->bottom); }
     void operator-=(CzoRectT* d) { DeflateRect(d); }  ///< Same as DeflateRect(d).
+
     /// A copy inflated by d: (left - d.left, ..., bottom + d.bottom).
     CzoRectT operator+(CzoRectT* d) const {
         CzoRectT r(*this);
@@ -209,6 +218,7 @@ public:
     }
     /// Swaps left and right if left > right, then top and bottom if
     /// top > bottom (strictly; a pair with a NaN is never swapped).
+    ///
     void NormalizeRect() {
         zo::detail::order(left, right);
         zo::detail::order(top, bottom);
@@ -222,6 +232,7 @@ public:
     T Height() const { return zo::detail::sub(bottom, top); }  ///< bottom - top in T: signed, wraps for integers.
     T getWidth() { return Width(); }                           ///< Same as Width.
     T getHeight() { return Height(); }                         ///< Same as Height.
+
     /// (right - left) * 0.5 + left in double (for float the difference is
     /// rounded to float first and the result once to float). For integers:
     /// the exact midpoint of left and left + (right - left, wrapped),
@@ -232,6 +243,7 @@ public:
     // --- Tests ---
     /// left - right == 0 or top - bottom == 0, the differences taken in T:
     /// -0 and +0 edges are equal, equal infinities and NaN edges never count.
+    ///
     bool IsRectEmpty() const {
         return (zo::detail::sub(left, right) == T(0)) || (zo::detail::sub(top, bottom) == T(0));
     }
@@ -240,9 +252,11 @@ public:
     /// Inside unless x <= left, x >= right, y <= top or y >= bottom: for
     /// ordered values left < x < right and top < y < bottom, open on all four
     /// edges; a NaN coordinate or edge rejects nothing.
+    ///
     bool PtInRect(T x, T y) const { return !(x <= left) & !(x >= right) & !(y <= top) & !(y >= bottom); }
     /// min(left, right) <= x <= max(left, right), compared on the exact values
     /// in double (x is never narrowed to T); a NaN x or edge gives false.
+    ///
     bool getCheckWidthIn(double x) { return zo::detail::in_closed_range(left, right, x); }
     /// As getCheckWidthIn, on top and bottom.
     bool getCheckHeightIn(double y) { return zo::detail::in_closed_range(top, bottom, y); }
@@ -250,7 +264,7 @@ public:
     bool getCheckAreaIn(double x, double y) { return getCheckWidthIn(x) && getCheckHeightIn(y); }
 
     // --- Scaling ---
-    /// A new rectangle whose every edge is float(edge) * float(mul) / float(div),
+    /// A new rectangle whose every edge is float(edge) * float(multiplier) / float(divisor),
     /// each step in single precision. Integer T: the quotient truncated toward
     /// zero, or T's minimum when it is NaN, infinite or out of range. double:
     /// the float quotient widened back. this is unchanged.
@@ -262,15 +276,15 @@ public:
     }
 
     // --- Intersection and union ---
-    /// The overlap test of both members: A.left < B.right, A.top < B.bottom,
-    /// A.right > B.left and A.bottom > B.top, all strict (touching rectangles
-    /// do not overlap; a NaN edge means no overlap).
+    /// Stores the overlap of a and b and returns true when a->left < b->right,
+    /// a->top < b->bottom, a->right > b->left and a->bottom > b->top, all
+    /// strict (touching rectangles do not overlap; a NaN edge means no
+    /// overlap); otherwise stores four zeros (+0.0) and returns false.
     ///
-    /// IntersectRect tests first. On overlap it stores (max of the lefts, max
-    /// of the tops, min of the rights, min of the bottoms), taking A's edge
-    /// only when strictly beyond B's (so B's on a tie), and returns true;
-    /// otherwise it stores four zeros (+0.0) and returns false. this may be
-    /// a, b or both.
+    /// This overlap test is also UnionRect's result. IntersectRect tests
+    /// first; the overlap it stores is (max of the lefts, max of the tops, min
+    /// of the rights, min of the bottoms), taking a's edge only when strictly
+    /// beyond b's (so b's on a tie). this may be a, b or both.
     bool IntersectRect(CzoRectT* a, CzoRectT* b) {
         const bool hit = zo::detail::overlap(a, b);
         const T l = a->left > b->left ? a->left : b->left;
@@ -284,10 +298,13 @@ public:
         bottom = keep(bt, hit);
         return hit;
     }
-    /// UnionRect stores first: (min of the lefts, min of the tops, max of the
-    /// rights, max of the bottoms), taking A's edge only when strictly beyond
-    /// B's (so B's on a tie or when A's is NaN; a NaN in B's is stored). Then
-    /// it returns the overlap test of a and b as they stand afterwards: when
+    /// Stores the union of a and b, then returns IntersectRect's overlap test
+    /// of a and b as they stand afterwards.
+    ///
+    /// The union is (min of the lefts, min of the tops, max of the rights, max
+    /// of the bottoms), taking a's edge only when strictly beyond b's (so b's
+    /// on a tie or when a's is NaN; a NaN in b's is stored). The test reads
+    /// the operands after the union is stored: when
     /// this is a or b, the union stands in that operand's place, so the
     /// result is true whenever the other operand has left < right and
     /// top < bottom, unless this is b and an edge of b is NaN (that NaN is
@@ -306,16 +323,20 @@ ZO_EXTERN_TEMPLATE(CzoRectT<long>)
 ZO_EXTERN_TEMPLATE(CzoRectT<float>)
 ZO_EXTERN_TEMPLATE(CzoRectT<double>)
 
-/// The named rectangles: the template's four edges and members, plus their
+/// The named rectangle of int edges (32 bits everywhere).
+///
+/// CzoRectT<int> (whose page has the rules of every rectangle) plus only its
 /// own constructors, a virtual destructor and a copy assignment that returns
-/// *this (so assignments chain). No constructor or assignment takes a
-/// CzoRectT<T>.
+/// *this (so assignments chain). The inherited members that make a new
+/// rectangle return CzoRectT<int>; no constructor or assignment takes a
+/// CzoRectT<int> (copy one in with CopyRect).
 class ZO_API CzoRectn : public CzoRectT<int> {
 public:
     ZO_EMIT CzoRectn() {}                                                        ///< Leaves the edges unset.
     ZO_EMIT CzoRectn(int l, int t, int r, int b) : CzoRectT<int>(l, t, r, b) {}  ///< Stored unchanged.
     ZO_EMIT CzoRectn(const CzoRectn& r) : CzoRectT<int>(r) {}                    ///< Bit-for-bit copy.
     ZO_EMIT virtual ~CzoRectn() {}                                               ///< Does nothing.
+
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRectn& operator=(const CzoRectn& r) {
         CopyRect(&r);
@@ -324,12 +345,21 @@ public:
 };
 
 /// The named rectangle of long edges, with its corners and centre as CzoPoint.
+///
+/// CzoRectT<long> (whose page has the rules of every rectangle) plus its own
+/// constructors, a virtual destructor, a copy assignment that returns *this (so
+/// assignments chain), the corners and centre as CzoPoint and PtInRect of a
+/// CzoPoint. long is 64 bits on LP64 and 32 bits on Windows and 32-bit Linux;
+/// the rules are the same at either width. The inherited members that make a
+/// new rectangle return CzoRectT<long>; no constructor or assignment takes a
+/// CzoRectT<long> (copy one in with CopyRect).
 class ZO_API CzoRect : public CzoRectT<long> {
 public:
     ZO_EMIT CzoRect() {}                                                             ///< Leaves the edges unset.
     ZO_EMIT CzoRect(long l, long t, long r, long b) : CzoRectT<long>(l, t, r, b) {}  ///< Stored unchanged.
     ZO_EMIT CzoRect(const CzoRect& r) : CzoRectT<long>(r) {}                         ///< Bit-for-bit copy.
     ZO_EMIT virtual ~CzoRect() {}                                                    ///< Does nothing.
+
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRect& operator=(const CzoRect& r) {
         CopyRect(&r);
@@ -340,6 +370,7 @@ public:
     ZO_EMIT CzoPoint TopLeft() { return CzoPoint(left, top); }                      ///< (left, top).
     ZO_EMIT const CzoPoint BottomRight() const { return CzoPoint(right, bottom); }  ///< (right, bottom).
     ZO_EMIT CzoPoint BottomRight() { return CzoPoint(right, bottom); }              ///< (right, bottom).
+
     /// ((right - left) / 2 + left, (bottom - top) / 2 + top): the span halved
     /// with truncation toward zero before the near edge is added, wrapping at
     /// the width of long. Unlike getCenter: for left -5, right 0 it gives -3.
@@ -353,12 +384,19 @@ public:
 };
 
 /// The named rectangle of float edges.
+///
+/// CzoRectT<float> (whose page has the rules of every rectangle) plus only its
+/// own constructors, a virtual destructor and a copy assignment that returns
+/// *this (so assignments chain). The inherited members that make a new
+/// rectangle return CzoRectT<float>; no constructor or assignment takes a
+/// CzoRectT<float> (copy one in with CopyRect).
 class ZO_API CzoRectf : public CzoRectT<float> {
 public:
     ZO_EMIT CzoRectf() {}                                                                  ///< Leaves the edges unset.
     ZO_EMIT CzoRectf(float l, float t, float r, float b) : CzoRectT<float>(l, t, r, b) {}  ///< Stored unchanged.
     ZO_EMIT CzoRectf(const CzoRectf& r) : CzoRectT<float>(r) {}                            ///< Bit-for-bit copy.
     ZO_EMIT virtual ~CzoRectf() {}                                                         ///< Does nothing.
+
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRectf& operator=(const CzoRectf& r) {
         CopyRect(&r);
@@ -367,12 +405,20 @@ public:
 };
 
 /// The named rectangle of double edges, with its corners and centre as CzoPointd.
+///
+/// CzoRectT<double> (whose page has the rules of every rectangle) plus its own
+/// constructors, a virtual destructor, a copy assignment that returns *this (so
+/// assignments chain), the corners and centre as CzoPointd and PtInRect of a
+/// CzoPointd. The inherited members that make a new rectangle return
+/// CzoRectT<double>; no constructor or assignment takes a CzoRectT<double>
+/// (copy one in with CopyRect).
 class ZO_API CzoRectd : public CzoRectT<double> {
 public:
     ZO_EMIT CzoRectd() {}  ///< Leaves the edges unset.
     ZO_EMIT CzoRectd(double l, double t, double r, double b) : CzoRectT<double>(l, t, r, b) {}  ///< Stored unchanged.
     ZO_EMIT CzoRectd(const CzoRectd& r) : CzoRectT<double>(r) {}                                ///< Bit-for-bit copy.
     ZO_EMIT virtual ~CzoRectd() {}                                                              ///< Does nothing.
+
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRectd& operator=(const CzoRectd& r) {
         CopyRect(&r);
@@ -383,8 +429,10 @@ public:
     ZO_EMIT CzoPointd TopLeft() { return CzoPointd(left, top); }                      ///< (left, top).
     ZO_EMIT const CzoPointd BottomRight() const { return CzoPointd(right, bottom); }  ///< (right, bottom).
     ZO_EMIT CzoPointd BottomRight() { return CzoPointd(right, bottom); }              ///< (right, bottom).
+
     /// ((right - left) * 0.5 + left, (bottom - top) * 0.5 + top), each step
     /// rounded to double: the span is halved before the near edge is added.
+    ///
     ZO_EMIT CzoPointd CenterPoint() const {
         using zo::detail::mul;
         return CzoPointd(mul(right - left, 0.5) + left, mul(bottom - top, 0.5) + top);

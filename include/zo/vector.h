@@ -1,20 +1,7 @@
 /// \file
-/// zo: three-component double vectors.
+/// The three-component double vectors: CzoVectorT<double> and the named zoVector3d.
 ///
-/// CzoVectorT<double> is a plain value of three doubles, exported for double
-/// only. Every product, sum, difference and quotient is rounded to double
-/// before it is used further; no product is fused with a sum into a
-/// multiply-add, whatever flags the caller compiles with. Comparisons are
-/// exact: +0 equals -0, a NaN equals nothing. Copies are bit for bit.
-///
-/// The squared lengths in Mag, getLength and Normalize use the plain
-/// formulas: a component above about 1.34e154 in magnitude overflows the
-/// square to infinity, one below about 1.57e-162 underflows it to 0, and the
-/// results are what the formulas then give (see Normalize).
-///
-/// zoVector3d is the polymorphic named vector: the same fields plus a virtual
-/// destructor, with its own scaling and cross product returning zoVector3d.
-/// Nothing converts a CzoVectorT<double> into a zoVector3d.
+/// Their rules are on the class pages, those that both share on the page of CzoVectorT.
 #ifndef ZO_VECTOR_H
 #define ZO_VECTOR_H
 
@@ -41,6 +28,21 @@ inline pair mul2(double ax, double ay, double bx, double by) {
 }  // namespace zo
 
 /// A vector of three components of type T, exported for double only.
+///
+/// CzoVectorT<double> is a plain value of three doubles, exported for double
+/// only. Every product, sum, difference and quotient is rounded to double
+/// before it is used further; no product is fused with a sum into a
+/// multiply-add, whatever flags the caller compiles with. Comparisons are
+/// exact: +0 equals -0, a NaN equals nothing. Copies are bit for bit.
+///
+/// The squared lengths in Mag, getLength and Normalize use the plain
+/// formulas: a component above about 1.34e154 in magnitude overflows the
+/// square to infinity, one below about 1.57e-162 underflows it to 0, and the
+/// results are what the formulas then give (see Normalize).
+///
+/// zoVector3d is the polymorphic named vector: the same fields plus a virtual
+/// destructor, with its own scaling and cross product returning zoVector3d.
+/// Nothing converts a CzoVectorT<double> into a zoVector3d.
 template <class T>
 class CzoVectorT {
 public:
@@ -52,6 +54,7 @@ public:
     CzoVectorT() {}                                                             ///< Leaves x, y, z unset.
     CzoVectorT(const T& x_, const T& y_, const T& z_) : x(x_), y(y_), z(z_) {}  ///< Stored unchanged.
     CzoVectorT(const CzoVectorT&) = default;                                    ///< Trivial bit-for-bit copy.
+
     /// Copies x, y, z; returns *this.
     CzoVectorT& operator=(const CzoVectorT& v) {
         x = v.x;
@@ -68,6 +71,7 @@ public:
 
     // --- New vectors ---
     CzoVectorT operator*(T& s) const { return CzoVectorT(x * s, y * s, z * s); }  ///< (x*s, y*s, z*s); s only read.
+
     /// Cross product this x v; v only read.
     CzoVectorT operator*(CzoVectorT& v) const {
         using zo::detail::mul;
@@ -82,6 +86,7 @@ public:
     // --- In-place edits (return nothing) ---
     void operator+=(CzoVectorT v) { Offset(v.x, v.y, v.z); }  ///< Same as Offset(v.x, v.y, v.z).
     void Offset(CzoVectorT v) { Offset(v.x, v.y, v.z); }      ///< Same as Offset(v.x, v.y, v.z).
+
     /// x += dx, y += dy, z += dz.
     void Offset(T dx, T dy, T dz) {
         x += dx;
@@ -142,16 +147,21 @@ public:
 
 ZO_EXTERN_TEMPLATE(CzoVectorT<double>)
 
-/// The named vector: a virtual destructor, its own constructors and copy
-/// assignment, and scaling and cross product that return a zoVector3d. The
-/// inherited sums and differences return CzoVectorT<double>.
+/// The named vector of three double components.
+///
+/// CzoVectorT<double> (whose page has the rules of every vector) plus a virtual
+/// destructor, its own constructors and copy assignment, and scaling and cross
+/// product that return a zoVector3d. The inherited sums and differences return
+/// CzoVectorT<double>; nothing converts a CzoVectorT<double> into a zoVector3d.
 class ZO_API zoVector3d : public CzoVectorT<double> {
 public:
     ZO_EMIT zoVector3d() {}  ///< Leaves x, y, z unset.
+
     /// Stored unchanged.
     ZO_EMIT zoVector3d(const double& x_, const double& y_, const double& z_) : CzoVectorT<double>(x_, y_, z_) {}
     ZO_EMIT zoVector3d(const zoVector3d& v) : CzoVectorT<double>(v) {}  ///< Copies x, y, z.
     ZO_EMIT virtual ~zoVector3d() {}                                    ///< Does nothing.
+
     /// Copies x, y, z; returns *this.
     ZO_EMIT zoVector3d& operator=(const zoVector3d& v) {
         CzoVectorT<double>::operator=(v);
