@@ -39,7 +39,9 @@ endif()
 
 foreach(mode IN LISTS zo_consumer_modes)
   set(args ${zo_consumer_args})
-  if(mode STREQUAL "parent.shared")
+  if(mode STREQUAL "parent.default")
+    set(args "")  # no build type either: zo must not choose one
+  elseif(mode STREQUAL "parent.shared")
     list(APPEND args -DBUILD_SHARED_LIBS=ON)
   elseif(mode MATCHES "^(subdirectory|fetchcontent)$")
     if(BUILD_SHARED_LIBS)
