@@ -1,0 +1,41 @@
+# Run by cpack on each Debian package it built: adds "Multi-Arch: same"
+# (CPack's generator has no setting for it) and drops the postinst and
+# postrm that the generator writes to call ldconfig (the package's ldconfig
+# trigger does that). dpkg-deb packs it again: members in sorted order,
+# owned by root, time stamps from SOURCE_DATE_EPOCH.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT package MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(tree "${package}.tree")
+  file(REMOVE_RECURSE "${tree}")
+  execute_process(COMMAND "${CPACK_ZO_DPKG_DEB}" --raw-extract "${package}" "${tree}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb could not unpack ${package}")
+  endif()
+  foreach(script IN ITEMS postinst postrm)
+    set(file "${tree}/DEBIAN/${script}")
+    if(EXISTS "${file}")
+      file(READ "${file}" text)
+      if(NOT text MATCHES "^#!/bin/sh\n+set -e\n+if \\[ \"\\$1\" = \"(configure|remove)\" \\]; then\n\tldconfig\nfi\n*$")
+        message(FATAL_ERROR "${package}: ${script} does more than call ldconfig:\n${text}")
+      endif()
+      file(REMOVE "${file}")
+    endif()
+  endforeach()
+  file(READ "${tree}/DEBIAN/control" control)
+  string(STRIP "${control}" control)
+  if(NOT control MATCHES "\nMulti-Arch:")
+    string(APPEND control "\nMulti-Arch: same")
+  endif()
+  string(APPEND control "\n")
+  file(WRITE "${tree}/DEBIAN/control" "${control}")
+  file(REMOVE "${package}")
+  execute_process(
+    COMMAND "${CPACK_ZO_DPKG_DEB}" --root-owner-group -Zxz --build "${tree}" "${package}"
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb could not pack ${package}")
+  endif()
+  file(REMOVE_RECURSE "${tree}")
+endforeach()
