@@ -10,6 +10,8 @@
 #                  zo.pc (PKG_CONFIG, CXX_FLAGS) and run;
 #   subdirectory   the consumer with zo's source tree as a subproject;
 #   fetchcontent   the consumer with zo from FetchContent, given a local tree;
+#   no_gtest       zo itself configured as if GoogleTest were missing: it
+#                  configures, says so once, and has no GoogleTest test;
 #   parent         tests/consumer/parent (which checks itself as it
 #                  configures), built, installed and its program run, its
 #                  package packed by cpack, and a downstream project built
@@ -75,6 +77,23 @@ elseif(MODE STREQUAL "subdirectory")
 elseif(MODE STREQUAL "fetchcontent")
   project_build(${consumer} ${WORK} -DZO_FETCH=ON -DFETCHCONTENT_SOURCE_DIR_ZO=${SOURCE})
   expect_line(${WORK}/consumer "consumer ok")
+elseif(MODE STREQUAL "no_gtest")
+  file(REMOVE_RECURSE ${WORK})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} ${args}
+            -DZO_BUILD_TESTS=ON -DZO_CHECK_HEADERS=OFF -DZO_CHECK_CONSUMERS=OFF
+            -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DZO_GTEST_SOURCE_DIR=${WORK}/no-googletest
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX MATCHALL "GoogleTest not found" said "${out}")
+  list(LENGTH said times)
+  if(NOT rc EQUAL 0 OR NOT times EQUAL 1 OR out MATCHES "CMake Error")
+    message(FATAL_ERROR "configuring without GoogleTest (${rc}, the message ${times} times):\n${out}")
+  endif()
+  execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${WORK}
+    OUTPUT_VARIABLE tests)
+  if(tests MATCHES "_NOT_BUILT|zo_tests" OR NOT tests MATCHES "example\\.tour")
+    message(FATAL_ERROR "without GoogleTest the tests are not as expected:\n${tests}")
+  endif()
 elseif(MODE STREQUAL "parent")
   # -fno-pie: this project's code is not position-independent, so its
   # shared library links only if zo's static objects are.

@@ -11,7 +11,8 @@
 #   consumer.parent.default, consumer.parent.shared
 #                          a project embedding zo, with BUILD_SHARED_LIBS
 #                          unset and ON, that checks that zo leaves its build
-#                          alone, installs and exports with it, packs itself.
+#                          alone, installs and exports with it, packs itself;
+#   consumer.no_gtest      zo configured as if GoogleTest were missing.
 # They configure and build projects of their own, on Linux, natively and
 # without sanitizers (whose runtimes those projects would need too).
 set(zo_consumers_default OFF)
@@ -30,7 +31,7 @@ set(zo_consumer_prefix ${zo_consumer_work}/prefix)
 set(zo_consumer_args "-DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}")
 string(TOUPPER "${CMAKE_BUILD_TYPE}" zo_consumer_type)
 set(zo_consumer_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${zo_consumer_type}}")
-set(zo_consumer_modes install find_package wrong_major subdirectory fetchcontent parent.default parent.shared)
+set(zo_consumer_modes install find_package wrong_major subdirectory fetchcontent parent.default parent.shared no_gtest)
 if(ZO_PKG_CONFIG)
   list(APPEND zo_consumer_modes pkg_config)
 else()
@@ -56,7 +57,7 @@ foreach(mode IN LISTS zo_consumer_modes)
     COMMAND ${CMAKE_COMMAND}
       -DMODE=${script_mode} -DSOURCE=${PROJECT_SOURCE_DIR} -DBUILD=${PROJECT_BINARY_DIR}
       -DWORK=${zo_consumer_work}/${mode} -DPREFIX=${zo_consumer_prefix}
-      -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} -DCPACK=${CMAKE_CPACK_COMMAND}
+      -DGENERATOR=${CMAKE_GENERATOR} -DCXX=${CMAKE_CXX_COMPILER} -DCPACK=${CMAKE_CPACK_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND}
       -DPKG_CONFIG=${ZO_PKG_CONFIG} "-DCXX_FLAGS=${zo_consumer_flags}" "-DARGS=${args}"
       -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/check.cmake)
   set_tests_properties(consumer.${mode} PROPERTIES LABELS consumer PROCESSORS 2 TIMEOUT 600)
