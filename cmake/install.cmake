@@ -11,9 +11,10 @@ install(TARGETS zo EXPORT zoTargets
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/zo ${ZO_GENERATED_INCLUDE_DIR}/zo
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
-# The licence, beside the other documents of zo (share/doc/zo/LICENSE).
-# (The Debian packages carry it in their copyright files instead.)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT License)
+# The licence, in share/doc/zo/ (named here: CMAKE_INSTALL_DOCDIR would be
+# the parent project's when zo is a subproject). The Debian packages carry
+# it in their copyright files instead.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zo COMPONENT License)
 
 set(zo_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/zo)
 install(EXPORT zoTargets NAMESPACE zo:: DESTINATION ${zo_cmake_dir} COMPONENT Development)
