@@ -3,6 +3,9 @@
 # postrm that the generator writes to call ldconfig (the package's ldconfig
 # trigger does that). dpkg-deb packs it again: members in sorted order,
 # owned by root, time stamps from SOURCE_DATE_EPOCH.
+if(NOT CPACK_ZO_DPKG_DEB)
+  message(FATAL_ERROR "The Debian packages need dpkg-deb (Debian: dpkg)")
+endif()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(NOT package MATCHES "\\.deb$")
     continue()
