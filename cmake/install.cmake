@@ -9,7 +9,12 @@ install(TARGETS zo EXPORT zoTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY include/zo DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+install(DIRECTORY include/zo ${ZO_GENERATED_INCLUDE_DIR}/zo
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+# The licence, in share/doc/zo/ (named here: CMAKE_INSTALL_DOCDIR would be
+# the parent project's when zo is a subproject). The Debian packages carry
+# it in their copyright files instead.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zo COMPONENT License)
 
 set(zo_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/zo)
 install(EXPORT zoTargets NAMESPACE zo:: DESTINATION ${zo_cmake_dir} COMPONENT Development)
@@ -31,8 +36,15 @@ if(zo_public_options)
   string(APPEND ZO_PC_CFLAGS " ${zo_public_options}")
 endif()
 # The prefix is found relative to the installed .pc file, so that an
-# install moved with `cmake --install --prefix` still resolves.
-file(RELATIVE_PATH ZO_PC_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
-string(REGEX REPLACE "/$" "" ZO_PC_PREFIX "${ZO_PC_PREFIX}")
+# install moved with `cmake --install --prefix` still resolves; under /usr,
+# where the Debian packages install and nothing is moved, it is written as
+# it is (pkg-config then prints -I/usr/include, which it leaves out).
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(ZO_PC_PREFIX /usr)
+else()
+  file(RELATIVE_PATH zo_pc_up "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+  string(REGEX REPLACE "/$" "" zo_pc_up "${zo_pc_up}")
+  set(ZO_PC_PREFIX "\${pcfiledir}/${zo_pc_up}")
+endif()
 configure_file(cmake/zo.pc.in ${PROJECT_BINARY_DIR}/zo.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)

@@ -7,6 +7,13 @@
 # that the library lands in Debian's multiarch directory, then run `cpack`
 # in the build directory (or `cmake --workflow --preset package`). Runtime
 # dependencies come from dpkg-shlibdeps.
+#
+# Both packages are Multi-Arch: same (the development files lie in the
+# multiarch directory or are the same on every architecture), and two
+# builds of one tree give byte-identical packages: every time stamp is the
+# release's (SOURCE_DATE_EPOCH, unless the environment sets it), the
+# changelog is compressed without name or time, and dpkg-deb writes the
+# archives in sorted order.
 if(NOT BUILD_SHARED_LIBS OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
@@ -17,6 +24,10 @@ set(ZO_PACKAGE_MAINTAINER "zo maintainers <maintainers@zo.invalid>"
   CACHE STRING "The Maintainer field of the Debian packages")
 set(ZO_PACKAGE_RELEASE 1 CACHE STRING "The Debian revision of the packages")
 set(zo_deb_version ${PROJECT_VERSION}-${ZO_PACKAGE_RELEASE})
+# When this version was released: the time stamp of every file in the
+# packages and the date of the changelog's first entry. Raise it with the
+# version.
+set(zo_release_epoch 1798113600)  # 2026-12-24 12:00:00 UTC
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zo)
@@ -24,8 +35,17 @@ set(CPACK_PACKAGE_VENDOR "zo")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${ZO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The steps that CPack's DEB generator leaves out (cmake/deb-*.cmake): the
+# time stamps, stripping as Debian strips, and the Multi-Arch field.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/deb-config.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-strip.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb-finish.cmake)
+set(CPACK_ZO_SOURCE_DATE_EPOCH ${zo_release_epoch})
+set(CPACK_ZO_STRIP ${CMAKE_STRIP})
+find_program(ZO_DPKG_DEB dpkg-deb)
+set(CPACK_ZO_DPKG_DEB ${ZO_DPKG_DEB})
 
 # One package per component group: the group Runtime is the component
 # Runtime plus RuntimeDoc (its Debian copyright and changelog); the same for
@@ -50,8 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libzo${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 # Debian refreshes the linker cache through dpkg's ldconfig trigger, which
-# a library package must activate. (CPack's own postinst and postrm call
-# ldconfig as well; that is redundant, and lintian only warns about it.)
+# a library package must activate. (CPack's own postinst and postrm, which
+# only call ldconfig, are removed again by cmake/deb-finish.cmake.)
 file(WRITE ${PROJECT_BINARY_DIR}/debian/runtime/triggers "activate-noawait ldconfig\n")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/runtime/triggers)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
@@ -83,22 +103,50 @@ target zo::zo) and the pkg-config file.")
 # with --component Runtime; CPack installs each component by name.
 set(zo_deb_doc ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${zo_deb_doc})
+# The licence's text from LICENSE, after its title and copyright line, as
+# the copyright format writes it: indented by one space, "." for an empty
+# line.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE zo_license_lines)
+set(zo_license_text "")
+set(zo_license_body OFF)
+foreach(line IN LISTS zo_license_lines)
+  if(line MATCHES "^Permission")
+    set(zo_license_body ON)
+  endif()
+  if(zo_license_body)
+    if(line STREQUAL "")
+      string(APPEND zo_license_text "\n .")
+    else()
+      string(APPEND zo_license_text "\n ${line}")
+    endif()
+  endif()
+endforeach()
 file(WRITE ${zo_deb_doc}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: zo
 
 Files: *
-Copyright: 2026 the zo developers
-License: see the zo source tree
- The terms under which zo is distributed are those stated in its source
- tree.
+Copyright: 2026 The zo authors
+License: Expat
+
+License: Expat${zo_license_text}
 ")
 # The changelog of this packaging, compressed as Debian wants it (gzip -9n:
 # no name or time stamp in the header, so the package is reproducible).
+set(zo_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} ${zo_release_epoch})
+string(TIMESTAMP zo_release_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${zo_saved_epoch}")
 file(WRITE ${zo_deb_doc}/changelog.Debian
 "zo (${zo_deb_version}) unstable; urgency=medium
 
-  * zo ${PROJECT_VERSION}.
+  * zo ${PROJECT_VERSION} (see CHANGELOG.md in the source tree).
+
+ -- ${ZO_PACKAGE_MAINTAINER}  ${zo_release_date}
+
+zo (1.0.0-1) unstable; urgency=medium
+
+  * zo 1.0.0, the first release.
 
  -- ${ZO_PACKAGE_MAINTAINER}  Tue, 22 Dec 2026 12:00:00 +0000
 ")

@@ -37,6 +37,10 @@ int main() {
     q.pop();
     check(q.size() == 1 && *q.front() == 'o', "CzoQueue");
 
+    // <zo/version.h> comes with <zo/zo.h>, from the build or the install.
+    check(ZO_VERSION_MAJOR == 1 && ZO_VERSION == ZO_VERSION_MAJOR * 10000 + ZO_VERSION_MINOR * 100 + ZO_VERSION_PATCH,
+          "ZO_VERSION");
+
     if (failures == 0) std::printf("consumer ok\n");
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,123 @@
+# One check of zo as its users build with it, run as a test:
+#   cmake -DMODE=<mode> -DSOURCE=<zo source tree> -DWORK=<scratch directory>
+#         -DGENERATOR=<generator> -DCXX=<compiler> [-DARGS=<a|b|...>] -P check.cmake
+# ARGS are '|'-separated cache settings for every project configured here.
+# Modes (each fails on the first command that fails or prints the wrong line):
+#   install        zo's build tree BUILD installed into PREFIX;
+#   find_package   the consumer project against PREFIX, built and run;
+#   wrong_major    find_package(zo 2) against PREFIX must fail to configure;
+#   pkg_config     the consumer's source compiled with the flags of PREFIX's
+#                  zo.pc (PKG_CONFIG, CXX_FLAGS) and run;
+#   subdirectory   the consumer with zo's source tree as a subproject;
+#   fetchcontent   the consumer with zo from FetchContent, given a local tree;
+#   no_gtest       zo itself configured as if GoogleTest were missing: it
+#                  configures, says so once, and has no GoogleTest test;
+#   parent         tests/consumer/parent (which checks itself as it
+#                  configures), built, installed and its program run, its
+#                  package packed by cpack, and a downstream project built
+#                  against its installed package and run.
+string(REPLACE "|" ";" args "${ARGS}")
+set(consumer ${SOURCE}/tests/consumer)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " command "${ARGN}")
+    message(FATAL_ERROR "failed (${rc}): ${command}\n${out}")
+  endif()
+endfunction()
+# project(<source> <build> <cache settings>...): configured and built.
+function(project_build source build)
+  file(REMOVE_RECURSE ${build})
+  run(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} ${args} ${ARGN})
+  run(${CMAKE_COMMAND} --build ${build} --parallel 2)
+endfunction()
+# expect_line(<program> <line>): the program runs and prints the line.
+function(expect_line program line)
+  execute_process(COMMAND ${program} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(STRIP "${out}" out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL line)
+    message(FATAL_ERROR "${program} exited with ${rc} and printed:\n${out}")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "install")
+  file(REMOVE_RECURSE ${PREFIX})
+  run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
+  if(NOT EXISTS ${PREFIX}/share/doc/zo/LICENSE)
+    message(FATAL_ERROR "the licence was not installed into ${PREFIX}/share/doc/zo/")
+  endif()
+elseif(MODE STREQUAL "find_package")
+  project_build(${consumer} ${WORK} -DCMAKE_PREFIX_PATH=${PREFIX})
+  expect_line(${WORK}/consumer "consumer ok")
+elseif(MODE STREQUAL "wrong_major")
+  file(REMOVE_RECURSE ${WORK})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${consumer} -B ${WORK} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} ${args}
+            -DCMAKE_PREFIX_PATH=${PREFIX} -DZO_REQUIRED_MAJOR=2
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0 OR NOT out MATCHES "requested version \"2\"")
+    message(FATAL_ERROR "find_package(zo 2) against zo 1 did not fail as it should (${rc}):\n${out}")
+  endif()
+elseif(MODE STREQUAL "pkg_config")
+  file(GLOB_RECURSE pc ${PREFIX}/zo.pc)
+  get_filename_component(pcdir "${pc}" DIRECTORY)
+  get_filename_component(libdir "${pcdir}" DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pcdir})
+  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs zo
+    RESULT_VARIABLE rc OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "pkg-config --cflags --libs zo failed in ${pcdir}")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+  file(MAKE_DIRECTORY ${WORK})
+  run(${CXX} ${cxx_flags} -std=c++11 ${consumer}/main.cpp ${flags} -Wl,-rpath,${libdir} -o ${WORK}/consumer)
+  expect_line(${WORK}/consumer "consumer ok")
+elseif(MODE STREQUAL "subdirectory")
+  project_build(${consumer} ${WORK} -DZO_SOURCE_DIR=${SOURCE})
+  expect_line(${WORK}/consumer "consumer ok")
+elseif(MODE STREQUAL "fetchcontent")
+  project_build(${consumer} ${WORK} -DZO_FETCH=ON -DFETCHCONTENT_SOURCE_DIR_ZO=${SOURCE})
+  expect_line(${WORK}/consumer "consumer ok")
+elseif(MODE STREQUAL "no_gtest")
+  file(REMOVE_RECURSE ${WORK})
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} ${args}
+            -DZO_BUILD_TESTS=ON -DZO_CHECK_HEADERS=OFF -DZO_CHECK_CONSUMERS=OFF
+            -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DZO_GTEST_SOURCE_DIR=${WORK}/no-googletest
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX MATCHALL "GoogleTest not found" said "${out}")
+  list(LENGTH said times)
+  if(NOT rc EQUAL 0 OR NOT times EQUAL 1 OR out MATCHES "CMake Error")
+    message(FATAL_ERROR "configuring without GoogleTest (${rc}, the message ${times} times):\n${out}")
+  endif()
+  execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${WORK}
+    OUTPUT_VARIABLE tests)
+  if(tests MATCHES "_NOT_BUILT|zo_tests" OR NOT tests MATCHES "example\\.tour")
+    message(FATAL_ERROR "without GoogleTest the tests are not as expected:\n${tests}")
+  endif()
+elseif(MODE STREQUAL "parent")
+  # -fno-pie: this project's code is not position-independent, so its
+  # shared library links only if zo's static objects are.
+  project_build(${consumer}/parent ${WORK}/build -DZO_SOURCE_DIR=${SOURCE}
+    -DCMAKE_CXX_FLAGS=-fno-pie -DCMAKE_EXE_LINKER_FLAGS=-no-pie)
+  file(REMOVE_RECURSE ${WORK}/prefix)
+  run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/prefix)
+  expect_line(${WORK}/prefix/bin/app "parent ok")
+  file(GLOB zo_config ${WORK}/prefix/lib*/cmake/zo/zoConfig.cmake ${WORK}/prefix/lib/*/cmake/zo/zoConfig.cmake)
+  if(NOT zo_config OR NOT EXISTS ${WORK}/prefix/share/doc/zo/LICENSE)
+    message(FATAL_ERROR "zo's CMake package or licence was not installed with its parent")
+  endif()
+  # cpack packs this project: its package, and no package of zo's.
+  file(REMOVE_RECURSE ${WORK}/build/packages)
+  run(${CPACK} --config ${WORK}/build/CPackConfig.cmake -B ${WORK}/build/packages)
+  file(GLOB packages RELATIVE ${WORK}/build/packages ${WORK}/build/packages/*.*)
+  if(NOT packages STREQUAL "zo_parent-package.tar.gz")
+    message(FATAL_ERROR "cpack made '${packages}' instead of this project's zo_parent-package.tar.gz")
+  endif()
+  project_build(${consumer}/downstream ${WORK}/downstream -DCMAKE_PREFIX_PATH=${WORK}/prefix)
+  expect_line(${WORK}/downstream/downstream "parent ok")
+else()
+  message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()
