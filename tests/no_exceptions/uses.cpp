@@ -1,6 +1,6 @@
-// A caller built without exceptions and without RTTI: every family works,
+// A caller built without exceptions (and without RTTI): every family works,
 // the queue's growth included; a growth beyond 32 bits calls std::abort().
-//   zo_no_exceptions families|aborts|catches
+//   zo_no_exceptions (or zo_no_rtti) families|aborts|catches
 // Exit status 0 when the mode's checks hold ("aborts" prints a line from
 // the handler of SIGABRT instead).
 #include <csignal>
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(mode, "catches") == 0) {
         check(reserve_throws_with_exceptions(), "reserve beyond 32 bits where exceptions are on");
     } else {
-        std::puts("usage: zo_no_exceptions families|aborts|catches");
+        std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts|catches");
         return 2;
     }
     return failures == 0 ? 0 : 1;
