@@ -214,7 +214,7 @@ inline typename std::enable_if<is_int_coord<T>::value && (sizeof(T) == 8), T>::t
 #endif
 
 // --- Failures in callers without exceptions ------------------------------------
-// raise<E>(failure_mode()) throws E in a translation unit compiled with
+// fail<E>(failure_mode()) throws E in a translation unit compiled with
 // exceptions; in one compiled without them (-fno-exceptions), where a throw
 // does not compile, it calls std::abort(), which is how such code already
 // ends on a failed allocation. The library itself is always built with
@@ -231,14 +231,14 @@ struct abort_on_failure {};
 #if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
 typedef throw_on_failure failure_mode;
 template <class E>
-[[noreturn]] inline void raise(throw_on_failure) {
+[[noreturn]] inline void fail(throw_on_failure) {
     throw E();
 }
 #else
 typedef abort_on_failure failure_mode;
 #endif
 template <class E>
-[[noreturn]] inline void raise(abort_on_failure) {
+[[noreturn]] inline void fail(abort_on_failure) {
     std::abort();
 }
 

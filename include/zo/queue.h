@@ -28,9 +28,9 @@
 /// some 256 GiB). reserve(n) first makes it one growth.
 ///
 /// Pointers from front() and back() stay valid until the next push or
-/// reserve that grows the buffer, or until the queue is destroyed. Writing the public
-/// fields is outside the contract; they are public so that callers can read
-/// them.
+/// reserve that grows the buffer, or until the queue is destroyed. Writing
+/// the public fields is outside the contract; they are public so that callers
+/// can read them.
 #ifndef ZO_QUEUE_H
 #define ZO_QUEUE_H
 
@@ -42,7 +42,7 @@ namespace zo {
 namespace detail {
 // Moves q's held bytes to the start of a new buffer of new_capacity bytes,
 // appends the len bytes at src after them (src may point into q's old
-// buffer), then releases the old buffer. Fails (see raise) before changing
+// buffer), then releases the old buffer. Fails (see fail) before changing
 // anything. The failure mode is a template argument, so that a caller
 // without exceptions instantiates a growth of its own (see common.h).
 // The growth is a template rather than an inline function, so that it can
@@ -55,7 +55,7 @@ namespace detail {
 #endif
 template <class Mode, class Q>
 ZO_COLD void queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len) {
-    if (new_capacity > UINT32_MAX) raise<std::bad_array_new_length>(Mode());
+    if (new_capacity > UINT32_MAX) fail<std::bad_array_new_length>(Mode());
     const std::uint32_t grown_capacity = static_cast<std::uint32_t>(new_capacity);
     char* const grown = new char[grown_capacity];
     if (q.count != 0) std::memcpy(grown, q.buffer + q.head, q.count);
@@ -76,10 +76,12 @@ ZO_COLD void queue_grow_push(Q& q, char c) {
 }  // namespace zo
 
 // The members that may grow the buffer call the growth of the caller's
-// failure mode, so their bodies differ between callers with and without
-// exceptions. Without exceptions they carry an ABI tag: a different
-// symbol, so that the linker can never hand a copy that aborts to a caller
-// that catches (or the reverse). The test is the one that chooses
+// failure mode; they are not templates, so the mode cannot make them
+// distinct, and their bodies differ between callers with and without
+// exceptions. Without exceptions they carry an ABI tag, which makes them
+// different symbols: the linker can never hand a copy that aborts to a
+// caller that catches, also where neither inlines them (an unoptimised
+// build, a member's address taken). The test is the one that chooses
 // zo::detail::failure_mode. With exceptions the names stay those that the
 // library exports.
 #if !(defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)) && \
