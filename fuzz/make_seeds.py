@@ -12,7 +12,7 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # --- Queue: kind, slot, other, mode, a (u32), b (u32) -------------------------
-PUSH, RUN, BLOCK, OWN, OTHER, POP, POPN, COPY, ASSIGN, RESET = range(10)
+PUSH, RUN, BLOCK, OWN, OTHER, POP, POPN, COPY, ASSIGN, RESET, RESERVE = range(11)
 
 
 def op(kind, slot=0, other=0, mode=0, a=0, b=0):
@@ -39,6 +39,11 @@ queue_seeds = {
     + op(ASSIGN, slot=2, other=1) + op(ASSIGN, slot=0, other=0) + op(ASSIGN, slot=1, other=2) + op(RESET, slot=0)
     + op(ASSIGN, slot=2, other=0),
     # After a 1000-byte block and pop(999), single pushes fill the buffer and then double it.
+    # reserve(n): within the capacity, exactly one byte more than fits (doubles), past twice the capacity,
+    # then pushes into the reserved space, and needs beyond 32 bits.
+    "reserves": op(RUN, mode=4, a=300) + op(POPN, a=100) + op(RESERVE, mode=1) + op(RESERVE, mode=12)
+    + op(BLOCK, mode=1, b=6) + op(RESERVE, mode=4, a=4000) + op(RUN, mode=1, b=7) + op(RESERVE, mode=2, a=5)
+    + op(RESERVE, mode=3) + op(RESERVE, mode=8),
     "popped-space-not-reused": op(BLOCK, mode=0, a=0) + op(RUN, mode=4, a=1000) + op(POPN, a=999) + op(RUN, mode=2)
     + op(PUSH, a=1),
 }

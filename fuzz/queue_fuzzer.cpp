@@ -1,9 +1,9 @@
 // Differential fuzzer for CzoQueue: the input is a sequence of operations
 // (single and block pushes, blocks taken from a queue's own buffer or from
 // another queue's, negative and overflowing lengths, pop() and pop(n) with
-// any int, copy construction, copy assignment, self-assignment) applied to
-// three queues and to their reference models; after every operation the
-// held bytes and the public fields must agree with the model (see
+// any int, reserve(n), copy construction, copy assignment, self-assignment)
+// applied to three queues and to their reference models; after every
+// operation the held bytes and the public fields must agree with the model (see
 // tests/reliability/queue_model.h). A disagreement aborts with a message.
 //
 // Each operation is 12 bytes: kind, slot, other slot, mode, and two

@@ -14,6 +14,7 @@
 // the standard exceptions).
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <new>
 #include <type_traits>
@@ -203,6 +204,35 @@ inline typename std::enable_if<is_int_coord<T>::value && (sizeof(T) == 8), T>::t
                                                                                       : std::numeric_limits<T>::min();
 }
 #endif
+
+// --- Failures in callers without exceptions ------------------------------------
+// fail<E>(failure_mode()) throws E in a translation unit compiled with
+// exceptions; in one compiled without them (-fno-exceptions), where a throw
+// does not compile, it calls std::abort(), which is how such code already
+// ends on a failed allocation. The library itself is always built with
+// exceptions, so it always throws.
+//
+// The choice is an overload on the mode's type, not one body picked by the
+// preprocessor: an inline function whose body differed between translation
+// units would be a single entity, and the linker would keep one body for the
+// whole program, perhaps the aborting one for a caller that catches. Here
+// the two forms are different functions, and every template that takes the
+// mode as an argument is a different instantiation in each kind of caller.
+struct throw_on_failure {};
+struct abort_on_failure {};
+#if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
+typedef throw_on_failure failure_mode;
+template <class E>
+[[noreturn]] inline void fail(throw_on_failure) {
+    throw E();
+}
+#else
+typedef abort_on_failure failure_mode;
+#endif
+template <class E>
+[[noreturn]] inline void fail(abort_on_failure) {
+    std::abort();
+}
 
 }  // namespace detail
 }  // namespace zo

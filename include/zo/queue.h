@@ -13,7 +13,9 @@ namespace zo {
 namespace detail {
 // Moves q's held bytes to the start of a new buffer of new_capacity bytes,
 // appends the len bytes at src after them (src may point into q's old
-// buffer), then releases the old buffer. Throws before changing anything.
+// buffer), then releases the old buffer. Fails (see fail) before changing
+// anything. The failure mode is a template argument, so that a caller
+// without exceptions instantiates a growth of its own (see common.h).
 // The growth is a template rather than an inline function, so that it can
 // be kept out of line (an inline function may not be marked noinline
 // without a warning): the pushes' hot paths then keep their registers.
@@ -22,26 +24,43 @@ namespace detail {
 #else
 #define ZO_COLD
 #endif
-template <class Q>
+template <class Mode, class Q>
 ZO_COLD void queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len) {
-    if (new_capacity > UINT32_MAX) throw std::bad_array_new_length();
-    char* const grown = new char[static_cast<std::size_t>(new_capacity)];
+    if (new_capacity > UINT32_MAX) fail<std::bad_array_new_length>(Mode());
+    const std::uint32_t grown_capacity = static_cast<std::uint32_t>(new_capacity);
+    char* const grown = new char[grown_capacity];
     if (q.count != 0) std::memcpy(grown, q.buffer + q.head, q.count);
     if (len != 0) std::memcpy(grown + q.count, src, len);
     delete[] q.buffer;
     q.buffer = grown;
-    q.capacity = static_cast<std::uint32_t>(new_capacity);
+    q.capacity = grown_capacity;
     q.head = 0;
     q.count += len;
 }
 // The growth of a single push takes the byte by value: passing its address
 // would make every push store the byte in memory first.
-template <class Q>
+template <class Mode, class Q>
 ZO_COLD void queue_grow_push(Q& q, char c) {
-    queue_grow(q, 2 * static_cast<std::uint64_t>(q.capacity), &c, 1);
+    queue_grow<Mode>(q, 2 * static_cast<std::uint64_t>(q.capacity), &c, 1);
 }
 }  // namespace detail
 }  // namespace zo
+
+// The members that may grow the buffer call the growth of the caller's
+// failure mode; they are not templates, so the mode cannot make them
+// distinct, and their bodies differ between callers with and without
+// exceptions. Without exceptions they carry an ABI tag, which makes them
+// different symbols: the linker can never hand a copy that aborts to a
+// caller that catches, also where neither inlines them (an unoptimised
+// build, a member's address taken). The test is the one that chooses
+// zo::detail::failure_mode. With exceptions the names stay those that the
+// library exports.
+#if !(defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define ZO_GROWS __attribute__((abi_tag("zo_no_exceptions")))
+#else
+#define ZO_GROWS
+#endif
 
 /// The growable first-in, first-out queue of bytes (char), counted in 32 bits.
 ///
@@ -57,15 +76,25 @@ ZO_COLD void queue_grow_push(Q& q, char c) {
 ///   - push(src, len): grows to capacity + 2 * len when
 ///                     head + count + len >= capacity (so a block that would
 ///                     exactly fill the buffer also grows it).
+///   - reserve(n):     grows to the larger of head + count + n + 1 and
+///                     2 * capacity when capacity < head + count + n + 1.
 ///
 /// A growth whose new capacity does not fit in 32 bits throws
 /// std::bad_array_new_length; a failed allocation throws std::bad_alloc.
-/// Either way the queue is left exactly as it was (strong guarantee).
+/// Either way the queue is left exactly as it was (strong guarantee). In a
+/// caller compiled without exceptions, a growth beyond 32 bits calls
+/// std::abort() instead (and a failed allocation ends the program, as new
+/// does in such code).
 ///
-/// Pointers from front() and back() stay valid until the next push that
-/// grows the buffer, or until the queue is destroyed. Writing the public
-/// fields is outside the contract; they are public so that callers can read
-/// them.
+/// Every growth copies all held bytes. Block pushes grow by twice the block
+/// only, so accumulating n bytes in blocks of b bytes without popping copies
+/// about n * n / (4 * b) bytes: quadratic (64 MiB in 4 KiB blocks copies
+/// some 256 GiB). reserve(n) first makes it one growth.
+///
+/// Pointers from front() and back() stay valid until the next push or
+/// reserve that grows the buffer, or until the queue is destroyed. Writing
+/// the public fields is outside the contract; they are public so that callers
+/// can read them.
 class ZO_API CzoQueue {
 public:
     std::uint32_t head;      ///< offset in buffer of the first held byte
@@ -81,13 +110,13 @@ public:
 
     // --- Pushes ---
     /// Appends c; grows to 2 * capacity first when head + count >= capacity.
-    ZO_EMIT void push(char c) {
+    ZO_EMIT ZO_GROWS void push(char c) {
         // head and count are read once, before the byte is stored: the store
         // through char* may change any object as far as the compiler knows,
         // so "++count" after it would read count again.
         const std::uint32_t h = head, n = count;
         if (h + n >= capacity) {
-            zo::detail::queue_grow_push(*this, c);
+            zo::detail::queue_grow_push<zo::detail::failure_mode>(*this, c);
             return;
         }
         buffer[h + n] = c;
@@ -95,16 +124,27 @@ public:
     }
     /// Appends the len bytes at src (only read; may lie inside this queue's
     /// own buffer); grows to capacity + 2 * len first when
-    /// head + count + len >= capacity. A negative len does nothing.
-    ZO_EMIT void push(char* src, int len) {
+    /// head + count + len >= capacity. A negative len does nothing. Blocks
+    /// pushed without pops cost quadratic time in the bytes held (each growth
+    /// copies them all and adds only 2 * len): reserve() the total first.
+    ZO_EMIT ZO_GROWS void push(char* src, int len) {
         if (len < 0) return;
         const std::uint32_t n = static_cast<std::uint32_t>(len);
         if (static_cast<std::uint64_t>(head) + count + n >= capacity) {
-            zo::detail::queue_grow(*this, capacity + 2 * static_cast<std::uint64_t>(n), src, n);
+            zo::detail::queue_grow<zo::detail::failure_mode>(*this, capacity + 2 * static_cast<std::uint64_t>(n), src,
+                                                             n);
             return;
         }
         if (n != 0) std::memcpy(buffer + head + count, src, n);
         count += n;
+    }
+
+    /// Makes capacity >= head + count + n + 1 (pushes of n more bytes do not grow); grows to max(that, 2 * capacity).
+    ZO_EMIT ZO_GROWS void reserve(unsigned int n) {
+        const std::uint64_t needed = static_cast<std::uint64_t>(head) + count + n + 1;
+        if (needed <= capacity) return;
+        const std::uint64_t twice = 2 * static_cast<std::uint64_t>(capacity);
+        zo::detail::queue_grow<zo::detail::failure_mode>(*this, needed > twice ? needed : twice, nullptr, 0);
     }
 
     // --- Queries (non-const, though they change nothing) ---
@@ -132,5 +172,7 @@ public:
         count -= static_cast<std::uint32_t>(n);
     }
 };
+
+#undef ZO_GROWS
 
 #endif  // ZO_QUEUE_H

@@ -1,8 +1,8 @@
 // Compiled, never run: the public headers must compile without a warning
-// (-Wall -Wextra -Wpedantic -Werror) in every language mode and with every
+// (the list in CMakeLists.txt, -Werror) in every language mode and with every
 // compiler that the header checks are configured with, in the shared and the
-// static (ZO_STATIC) mode, each header alone and all of them through
-// <zo/zo.h>. Each section calls every member of its family, for every
+// static (ZO_STATIC) mode, with and without exceptions and RTTI, each header
+// alone and all of them through <zo/zo.h>. Each section calls every member of its family, for every
 // exported instantiation, so that the compiler instantiates the template
 // members and looks into every inline body (the checks compile with -O2, where
 // the members are inlined and the optimiser's warnings run too).
@@ -22,6 +22,13 @@
 // Results flow into this, so that nothing is unused or folded away.
 int zo_check_sink(int v);
 
+// A copy as a temporary, for the move assignments (a cast to the value's own
+// type would be a useless cast).
+template <class V>
+V zo_check_temporary(const V& v) {
+    return v;
+}
+
 #if defined(ZO_CHECK_COMMON)
 // common.h alone: the export marking expands to something a class takes.
 class ZO_API zo_check_exported {
@@ -40,9 +47,9 @@ template <class T>
 int zo_check_point_template() {
     CzoPointT<T> a(T(1), T(2));
     CzoPointT<T> b;
-    b = a;                   // copy assignment
-    b = CzoPointT<T>(a);     // move assignment from a temporary (copy constructor inside)
-    CzoPointT<T> c = a + b;  // copy construction
+    b = a;                      // copy assignment
+    b = zo_check_temporary(a);  // move assignment from a temporary (copy constructor inside)
+    CzoPointT<T> c = a + b;     // copy construction
     c = a - b;
     c = -c;
     c += a;
@@ -181,7 +188,7 @@ int zo_check_rect() {
     CzoRectT<long>* base = new CzoRect(r);  // deleted through the template
     n += static_cast<int>(base->bottom);
     delete base;
-    return zo_check_sink(n + static_cast<int>(t.left + td.top));
+    return zo_check_sink(n + static_cast<int>(t.left) + static_cast<int>(td.top));
 }
 #endif
 
@@ -190,7 +197,7 @@ int zo_check_vector() {
     CzoVectorT<double> a(1.0, 2.0, 3.0);
     CzoVectorT<double> b;
     b = a;
-    b = CzoVectorT<double>(a);
+    b = zo_check_temporary(a);
     double s = 2.0;
     CzoVectorT<double> c = a * s;
     c = a * b;
@@ -226,6 +233,7 @@ int zo_check_queue() {
     q.push('a');
     char block[4] = {'b', 'c', 'd', 'e'};
     q.push(block, 4);
+    q.reserve(4096);
     CzoQueue copy(q);
     CzoQueue other;
     other = copy;

@@ -184,6 +184,25 @@ std::vector<State> block_pushes(FaultRun& run) {
     return {state_of(*q)};
 }
 
+std::vector<State> reserves(FaultRun& run) {
+    // A reserve past twice the capacity, one within it (no allocation), one
+    // that doubles, each with head away from 0, and pushes after a reserve.
+    auto q = run.make("default construction", [] { return new CzoQueue(); });
+    fill(run, *q, 900, 0);
+    q->pop(100);
+    run.step("reserve(n) beyond twice the capacity", *q, [&] { q->reserve(5000); });
+    run.step("reserve(n) within the capacity", *q, [&] { q->reserve(10); });
+    q->pop(50);
+    run.step("reserve(n) that doubles", *q, [&] { q->reserve(q->capacity - q->head - q->count); });
+    std::vector<char> block(3000);
+    for (std::uint32_t i = 0; i < block.size(); ++i)
+        block[i] = byte_at(i);
+    run.step("reserve(n) before pushes", *q, [&] { q->reserve(20000); });
+    run.step("push(src, len) after a reserve", *q, [&] { q->push(block.data(), 3000); });
+    fill(run, *q, 10, 5);
+    return {state_of(*q)};
+}
+
 std::vector<State> copy_construction(FaultRun& run) {
     auto q = run.make("default construction", [] { return new CzoQueue(); });
     std::unique_ptr<CzoQueue> copy;
@@ -265,7 +284,7 @@ TEST_P(AllocationFaults, EveryAllocationFailsOnceAndTheQueueKeepsTheStrongGuaran
 
 INSTANTIATE_TEST_SUITE_P(Queue, AllocationFaults,
                          ::testing::Values(Case{"SinglePushes", single_pushes}, Case{"BlockPushes", block_pushes},
-                                           Case{"CopyConstruction", copy_construction},
+                                           Case{"Reserves", reserves}, Case{"CopyConstruction", copy_construction},
                                            Case{"CopyAssignment", copy_assignment}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

@@ -8,6 +8,8 @@
 //   - push(c) grows to 2 * capacity when head + count >= capacity;
 //   - push(src, len) grows to capacity + 2 * len when
 //     head + count + len >= capacity;
+//   - reserve(n) grows to max(head + count + n + 1, 2 * capacity) when
+//     head + count + n + 1 > capacity;
 //   - growth moves the held bytes to offset 0 of a new buffer;
 //   - a pop that reaches or passes the end empties the queue and sets head 0;
 //   - a negative length or count does nothing;
@@ -53,6 +55,10 @@ inline std::uint64_t grown_capacity_single(const QueueModel& m) {
 inline std::uint64_t grown_capacity_block(const QueueModel& m, std::uint64_t len) {
     return m.head + m.count() + len >= m.capacity ? m.capacity + 2 * len : 0;
 }
+inline std::uint64_t grown_capacity_reserve(const QueueModel& m, std::uint64_t n) {
+    const std::uint64_t needed = m.head + m.count() + n + 1;
+    return needed > m.capacity ? std::max(needed, 2 * m.capacity) : 0;
+}
 const std::uint64_t kCapacityLimit = 0xFFFFFFFFull;  // a capacity above this throws
 
 // One operation. How its numbers are read depends on the kind; the harness
@@ -70,6 +76,7 @@ struct QueueOp {
         kCopyConstruct,  // queue[slot] = CzoQueue(queue[other])
         kCopyAssign,     // queue[slot] = queue[other] (self-assignment when slot == other)
         kReset,          // queue[slot] = CzoQueue()
+        kReserve,        // reserve(n); mode picks n (around the free space, beyond 32 bits)
         kKinds
     };
     Kind kind = kPush;
@@ -81,8 +88,9 @@ struct QueueOp {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const QueueOp& op) {
-    static const char* const names[] = {"push", "push run", "push block",     "push own block", "push other's block",
-                                        "pop",  "pop(n)",   "copy construct", "copy assign",    "reset"};
+    static const char* const names[] = {"push",   "push run", "push block",     "push own block", "push other's block",
+                                        "pop",    "pop(n)",   "copy construct", "copy assign",    "reset",
+                                        "reserve"};
     return os << "{" << names[op.kind % QueueOp::kKinds] << ", slot " << int(op.slot) << ", other " << int(op.other)
               << ", mode " << int(op.mode) << ", a " << op.a << ", b " << op.b << "}";
 }
@@ -142,6 +150,9 @@ public:
                 break;
             case QueueOp::kReset:
                 reset(s);
+                break;
+            case QueueOp::kReserve:
+                reserve(s, op);
                 break;
         }
     }
@@ -323,6 +334,44 @@ private:
         if (len > kMaxBlock) len = kMaxBlock;
         push_block(s, src.front() + off, static_cast<int>(len),
                    from == s ? "push of a block from the queue's own buffer" : "push of a block from another queue");
+    }
+
+    void reserve(int s, const QueueOp& op) {
+        QueueModel& m = models_[s];
+        const std::uint64_t held = m.head + m.count();
+        unsigned int n;
+        switch (op.mode % 4) {
+            case 2:
+                n = UINT32_MAX - static_cast<unsigned int>(op.a % 2048);  // beyond 32 bits unless held is tiny
+                break;
+            case 3:
+                n = static_cast<unsigned int>(UINT32_MAX - held);  // a need of exactly 2^32
+                break;
+            default:
+                n = around_free(s, op.mode, op.a);
+                break;
+        }
+        const std::uint64_t grown = grown_capacity_reserve(m, n);
+        if (grown > kMaxCapacity && grown <= kCapacityLimit) return;  // too big to try here
+        ++applied_;
+        CzoQueue& q = *queues_[s];
+        if (grown > kCapacityLimit) {
+            expect_throw(s, "reserve(n) beyond 32 bits", [&] { q.reserve(n); });
+            return;
+        }
+        const char* const before = q.buffer;
+        try {
+            q.reserve(n);
+        } catch (const std::exception& e) {
+            report_.fail(format("reserve(n): unexpected %s", e.what()));
+            return;
+        }
+        if (grown != 0) {
+            m.capacity = grown;
+            m.head = 0;
+        }
+        check_buffer(s, "reserve(n)", before, grown != 0);
+        check(s, "reserve(n)");
     }
 
     // --- Pops -------------------------------------------------------------
