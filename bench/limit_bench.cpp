@@ -16,7 +16,7 @@
 #include <new>
 #include <type_traits>
 #if defined(__x86_64__) || defined(_M_X64)
-#include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 #include "suite.h"
@@ -84,20 +84,42 @@ inline T minus(T a, T b) {
     }
 }
 
-// The truncated value when it lies in T's range, T's most negative value
-// otherwise (NaN and infinities included). For 32 bits a range test joined
-// with & (not &&, which GCC compiles into branches), which still
-// vectorises.
-template <class T>
-inline T convert(double v) {
+// The float quotient q truncated when it lies in T's range, T's most
+// negative value otherwise (NaN and infinities included), in two exact
+// forms. The range test made on double(q) (and for 64 bits the truncating
+// instruction from double) was slower than the faster of these in every
+// build: 1.5 to 2.2 times for 32-bit results, up to 3 times for 64-bit ones.
+enum class Cv {
+    in_float,  // the test made on q itself, converting only in-range values
+    x86,       // the truncating instruction from float, which is the rule itself
+};
+template <class T, Cv F>
+inline T convert(float q) {
 #if defined(__x86_64__) || defined(_M_X64)
-    // For 64 bits the truncating instruction is the rule itself, and it
-    // needs no branch (GCC will not convert before the range test).
-    if constexpr (sizeof(T) == 8) return static_cast<T>(_mm_cvttsd_si64(_mm_set_sd(v)));
+    if constexpr (F == Cv::x86) {
+        if constexpr (sizeof(T) == 8)
+            return static_cast<T>(_mm_cvttss_si64(_mm_set_ss(q)));
+        else
+            return static_cast<T>(_mm_cvttss_si32(_mm_set_ss(q)));
+    }
 #endif
-    const double hi = -static_cast<double>(std::numeric_limits<T>::min());
-    const bool in = (v < hi) & (v > -hi - 1.0);
-    return in ? static_cast<T>(v) : std::numeric_limits<T>::min();
+    const float lo = static_cast<float>(std::numeric_limits<T>::min());  // -2^(N-1)
+    const bool in = (q >= lo) & (q < -lo);
+    const T t = static_cast<T>(in ? q : 0.0f);
+    return in ? t : std::numeric_limits<T>::min();
+}
+
+// The faster form for the build: the test in float, which GCC vectorises
+// (for 64-bit results where AVX-512DQ has the packed conversion); on
+// x86-64 without AVX-512DQ, for 64-bit results, the instruction (the test
+// in float compiles to two branches per edge there).
+template <class T>
+constexpr Cv fastest() {
+#if (defined(__x86_64__) || defined(_M_X64)) && !defined(__AVX512DQ__)
+    return sizeof(T) == 8 ? Cv::x86 : Cv::in_float;
+#else
+    return Cv::in_float;
+#endif
 }
 
 // v when k, else T(0) (+0.0): a mask on the bits.
@@ -111,7 +133,7 @@ inline T keep(T v, bool k) {
     return v;
 }
 
-template <class R, class P>
+template <class R, class P, Cv F = fastest<decltype(R().left)>()>
 struct LimitRect {
     typedef R Rect;
     typedef decltype(R().left) T;
@@ -187,10 +209,10 @@ struct LimitRect {
     // float(edge) * float(m) / float(d) in single precision, then converted.
     static void muldiv(Rect& o, const Rect& in, T m, T d) {
         const float fm = static_cast<float>(m), fd = static_cast<float>(d);
-        o.left = convert<T>(static_cast<float>(in.left) * fm / fd);
-        o.top = convert<T>(static_cast<float>(in.top) * fm / fd);
-        o.right = convert<T>(static_cast<float>(in.right) * fm / fd);
-        o.bottom = convert<T>(static_cast<float>(in.bottom) * fm / fd);
+        o.left = convert<T, F>(static_cast<float>(in.left) * fm / fd);
+        o.top = convert<T, F>(static_cast<float>(in.top) * fm / fd);
+        o.right = convert<T, F>(static_cast<float>(in.right) * fm / fd);
+        o.bottom = convert<T, F>(static_cast<float>(in.bottom) * fm / fd);
     }
     static const char* note(const std::string&) { return ""; }
 };

@@ -25,6 +25,9 @@
 #include <limits>
 #include <new>
 #include <type_traits>
+#if defined(__x86_64__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 // ZO_API marks an exported class. ZO_STATIC is defined for users of the
 // static library, ZO_BUILDING while the library itself is compiled.
@@ -148,6 +151,14 @@ inline T mul(T a, T b) {
 // the loop over a rectangle array stays branch-free and vectorises.
 template <class T>
 inline T to_int(float v) {
+#if (defined(__x86_64__) || defined(_M_X64)) && !defined(__AVX512DQ__)
+    // Without a packed float-to-64-bit conversion (AVX-512DQ) no loop of
+    // 64-bit results vectorises, and GCC compiles the selects below into
+    // two branches per edge. There the truncating instruction is this rule
+    // exactly (the truncated value, or 0x8000000000000000 for a NaN, an
+    // infinity or a value out of range), with no branch.
+    if (sizeof(T) == 8) return static_cast<T>(_mm_cvttss_si64(_mm_set_ss(v)));
+#endif
     const float lo = static_cast<float>(std::numeric_limits<T>::min());  // -2^(N-1), exact
     const bool in = (v >= lo) & (v < -lo);
     const T t = static_cast<T>(in ? v : 0.0f);
