@@ -147,8 +147,9 @@ inline T mul(T a, T b) {
 // if and only if -2^(N-1) <= v < 2^(N-1), both bounds exact floats (no float
 // lies strictly between -2^(N-1) - 1 and -2^(N-1) for N = 32 or 64), and a
 // NaN fails both. Only an in-range value is ever converted (0 stands in for
-// the others), and both choices are made with & and a select, not a branch:
-// the loop over a rectangle array stays branch-free and vectorises.
+// the others). The tests are joined with & (GCC compiles && into branches)
+// and both choices are selects, so that GCC vectorises a loop of them: for
+// 32-bit T with SSE2, for 64-bit T where AVX-512DQ has the packed conversion.
 template <class T>
 inline T to_int(float v) {
 #if (defined(__x86_64__) || defined(_M_X64)) && !defined(__AVX512DQ__)
