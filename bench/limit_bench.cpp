@@ -5,18 +5,21 @@
 //   limit: the same layout as the zo class, the virtual table pointer
 //          included where the zo class has a virtual destructor (callers
 //          get that pointer with the class, in every array of them);
+//   limit.<form>: the limit written in another exact form, where more
+//          than one is known; bench/report takes the fastest of "limit"
+//          and its forms as the workload's limit, for each build;
 //   bare:  the same fields without it, for reference.
 //
 // This file is compiled with -ffp-contract=off, so that its products are
-// rounded as the rules say without any barrier in the source: it is the
-// fastest exact form, and the reference result of every workload.
+// rounded as the rules say without any barrier in the source. "limit" is
+// the reference result of every workload.
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <type_traits>
 #if defined(__x86_64__) || defined(_M_X64)
-#include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 #include "suite.h"
@@ -84,20 +87,32 @@ inline T minus(T a, T b) {
     }
 }
 
-// The truncated value when it lies in T's range, T's most negative value
-// otherwise (NaN and infinities included). For 32 bits a range test joined
-// with & (not &&, which GCC compiles into branches), which still
-// vectorises.
-template <class T>
-inline T convert(double v) {
+// The float quotient q truncated when it lies in T's range, T's most
+// negative value otherwise (NaN and infinities included), in two exact
+// forms, both measured ("limit" and "limit.cvt"; bench/report takes the
+// faster as the limit). GCC vectorises the first (for 64-bit results
+// where AVX-512DQ has the packed conversion); elsewhere it compiles it to
+// two branches per 64-bit edge, and the instruction is faster. The range test made on double(q) (and for 64 bits the truncating
+// instruction from double) was slower than the faster of these in every
+// build: 1.5 to 2.2 times for 32-bit results, up to 3 times for 64-bit ones.
+enum class Cv {
+    in_float,  // the test made on q itself, converting only in-range values
+    x86,       // the truncating instruction from float, which is the rule itself
+};
+template <class T, Cv F>
+inline T convert(float q) {
 #if defined(__x86_64__) || defined(_M_X64)
-    // For 64 bits the truncating instruction is the rule itself, and it
-    // needs no branch (GCC will not convert before the range test).
-    if constexpr (sizeof(T) == 8) return static_cast<T>(_mm_cvttsd_si64(_mm_set_sd(v)));
+    if constexpr (F == Cv::x86) {
+        if constexpr (sizeof(T) == 8)
+            return static_cast<T>(_mm_cvttss_si64(_mm_set_ss(q)));
+        else
+            return static_cast<T>(_mm_cvttss_si32(_mm_set_ss(q)));
+    }
 #endif
-    const double hi = -static_cast<double>(std::numeric_limits<T>::min());
-    const bool in = (v < hi) & (v > -hi - 1.0);
-    return in ? static_cast<T>(v) : std::numeric_limits<T>::min();
+    const float lo = static_cast<float>(std::numeric_limits<T>::min());  // -2^(N-1)
+    const bool in = (q >= lo) & (q < -lo);
+    const T t = static_cast<T>(in ? q : 0.0f);
+    return in ? t : std::numeric_limits<T>::min();
 }
 
 // v when k, else T(0) (+0.0): a mask on the bits.
@@ -111,7 +126,7 @@ inline T keep(T v, bool k) {
     return v;
 }
 
-template <class R, class P>
+template <class R, class P, Cv F = Cv::in_float>
 struct LimitRect {
     typedef R Rect;
     typedef decltype(R().left) T;
@@ -187,15 +202,31 @@ struct LimitRect {
     // float(edge) * float(m) / float(d) in single precision, then converted.
     static void muldiv(Rect& o, const Rect& in, T m, T d) {
         const float fm = static_cast<float>(m), fd = static_cast<float>(d);
-        o.left = convert<T>(static_cast<float>(in.left) * fm / fd);
-        o.top = convert<T>(static_cast<float>(in.top) * fm / fd);
-        o.right = convert<T>(static_cast<float>(in.right) * fm / fd);
-        o.bottom = convert<T>(static_cast<float>(in.bottom) * fm / fd);
+        o.left = convert<T, F>(static_cast<float>(in.left) * fm / fd);
+        o.top = convert<T, F>(static_cast<float>(in.top) * fm / fd);
+        o.right = convert<T, F>(static_cast<float>(in.right) * fm / fd);
+        o.bottom = convert<T, F>(static_cast<float>(in.bottom) * fm / fd);
     }
     static const char* note(const std::string&) { return ""; }
 };
 
-template <class VV>
+// Each product held in a register: the optimiser may neither fuse it nor
+// vectorise the loop around it.
+template <class X>
+inline X held(X v) {
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    __asm__("" : "+x"(v));
+#endif
+    return v;
+}
+typedef double pair __attribute__((vector_size(16)));
+
+// Vectors in two exact forms, both measured: "limit", the formulas as
+// written (the loop compiled with -ffp-contract=off, which the vectoriser
+// may take), and "limit.packed", the x and y products of the sums in one
+// two-lane product and every product held, which keeps the loop scalar
+// (faster at -O2). bench/report takes the faster as the limit.
+template <class VV, bool Packed = false>
 struct LimitVector {
     typedef VV V;
     static V make(double x, double y, double z) {
@@ -210,15 +241,34 @@ struct LimitVector {
         r.d.push_back(v.y);
         r.d.push_back(v.z);
     }
-    static double dot(V& a, V& b) { return (a.x * b.x + a.y * b.y) + a.z * b.z; }
-    static void cross(V& o, V& a, V& b) {
-        o.x = a.y * b.z - a.z * b.y;
-        o.y = a.z * b.x - a.x * b.z;
-        o.z = a.x * b.y - a.y * b.x;
+    // (ax * bx + ay * by) + az * bz
+    static double sum3(double ax, double ay, double az, double bx, double by, double bz) {
+        if constexpr (Packed) {
+            const pair a = {ax, ay}, b = {bx, by};
+            const pair p = held<pair>(a * b);
+            return (p[0] + p[1]) + held(az * bz);
+        } else {
+            return (ax * bx + ay * by) + az * bz;
+        }
     }
-    static double length(V& a) { return std::sqrt((a.x * a.x + a.y * a.y) + a.z * a.z); }
+    static double m(double a, double b) {
+        if constexpr (Packed)
+            return held(a * b);
+        else
+            return a * b;
+    }
+    static double dot(V& a, V& b) { return sum3(a.x, a.y, a.z, b.x, b.y, b.z); }
+    static void cross(V& o, V& a, V& b) {
+        const double x = m(a.y, b.z) - m(a.z, b.y);
+        const double y = m(a.z, b.x) - m(a.x, b.z);
+        const double z = m(a.x, b.y) - m(a.y, b.x);
+        o.x = x;
+        o.y = y;
+        o.z = z;
+    }
+    static double length(V& a) { return std::sqrt(sum3(a.x, a.y, a.z, a.x, a.y, a.z)); }
     static void normalize(V& a) {
-        double l = std::sqrt((a.x * a.x + a.y * a.y) + a.z * a.z);
+        double l = std::sqrt(sum3(a.x, a.y, a.z, a.x, a.y, a.z));
         l = l == 0.0 ? 1.0 : l;
         a.x /= l;
         a.y /= l;
@@ -342,11 +392,15 @@ const int registered = [] {
     add_rects<BareRect>("CzoRect", "bare", Expect::exact);
     add_rects<LimRectd>("CzoRectd", "limit", Expect::exact);
     add_rects<BareRectd>("CzoRectd", "bare", Expect::exact);
+    add_case<MulDiv<LimitRect<VRect<int>, void, Cv::x86>>>("muldiv", "CzoRectn", "limit.cvt", Expect::exact, "");
+    add_case<MulDiv<LimitRect<VRect<long>, void, Cv::x86>>>("muldiv", "CzoRect", "limit.cvt", Expect::exact, "");
     // CzoVectorT<double> has no virtual destructor: its limit is the bare
     // struct.
     add_vectors<LimitVector<BVec>>("CzoVectorT", "limit", Expect::exact);
     add_vectors<LimitVector<VVec>>("zoVector3d", "limit", Expect::exact);
     add_vectors<LimitVector<BVec>>("zoVector3d", "bare", Expect::exact);
+    add_vectors<LimitVector<BVec, true>>("CzoVectorT", "limit.packed", Expect::exact);
+    add_vectors<LimitVector<VVec, true>>("zoVector3d", "limit.packed", Expect::exact);
     add_queue<LimitQueue>("limit", Expect::exact);
     add_queue<MemcpyQueue>("memcpy", Expect::exact);
     return 0;

@@ -19,7 +19,7 @@
 #include <new>
 #include <type_traits>
 #if defined(__x86_64__) || defined(_M_X64)
-#include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 // ZO_API marks an exported class. ZO_STATIC is defined for users of the
@@ -132,25 +132,31 @@ inline T mul(T a, T b) {
 }
 
 // --- Float-to-integer conversion ---------------------------------------------
-// to_int<T>(v): v truncated toward zero when the result lies in T's range;
-// a NaN, an infinity or a value outside the range gives T's most negative
-// value (what the x86 truncating conversion gives). Never undefined.
+// to_int<T>(v): the float v truncated toward zero when the result lies in
+// T's range; a NaN, an infinity or a value outside the range gives T's most
+// negative value (what the x86 truncating conversion gives). Never undefined.
+//
+// The range test is made on the float itself: v truncates into T's range
+// if and only if -2^(N-1) <= v < 2^(N-1), both bounds exact floats (no float
+// lies strictly between -2^(N-1) - 1 and -2^(N-1) for N = 32 or 64), and a
+// NaN fails both. Only an in-range value is ever converted (0 stands in for
+// the others). The tests are joined with & (GCC compiles && into branches)
+// and both choices are selects, so that GCC vectorises a loop of them: for
+// 32-bit T with SSE2, for 64-bit T where AVX-512DQ has the packed conversion.
 template <class T>
-inline T to_int(double v) {
-#if defined(__x86_64__) || defined(_M_X64)
-    // For 64 bits the truncating instruction is this rule exactly (the
-    // truncated value, or 0x8000000000000000 for a NaN, an infinity or a
-    // value out of range), with no branch.
-    if (sizeof(T) == 8) return static_cast<T>(_mm_cvttsd_si64(_mm_set_sd(v)));
+inline T to_int(float v) {
+#if (defined(__x86_64__) || defined(_M_X64)) && !defined(__AVX512DQ__)
+    // Without a packed float-to-64-bit conversion (AVX-512DQ) no loop of
+    // 64-bit results vectorises, and GCC compiles the selects below into
+    // two branches per edge. There the truncating instruction is this rule
+    // exactly (the truncated value, or 0x8000000000000000 for a NaN, an
+    // infinity or a value out of range), with no branch.
+    if (sizeof(T) == 8) return static_cast<T>(_mm_cvttss_si64(_mm_set_ss(v)));
 #endif
-    // 2^(N-1) as a double, exact for every width.
-    const double hi = -static_cast<double>(std::numeric_limits<T>::min());
-    // Values in (-2^(N-1) - 1, 2^(N-1)) truncate into range. For N = 64 the
-    // lower bound rounds to -2^(N-1) itself, which only turns -2^(N-1) into
-    // the fallback, -2^(N-1): the same value.
-    // & rather than &&: GCC compiles && into two branches, which cost three
-    // times the whole MulDiv when some edges fall out of range.
-    return ((v < hi) & (v > -hi - 1.0)) ? static_cast<T>(v) : std::numeric_limits<T>::min();
+    const float lo = static_cast<float>(std::numeric_limits<T>::min());  // -2^(N-1), exact
+    const bool in = (v >= lo) & (v < -lo);
+    const T t = static_cast<T>(in ? v : 0.0f);
+    return in ? t : std::numeric_limits<T>::min();
 }
 
 // --- Exact comparison of an integer with a double ----------------------------
