@@ -17,6 +17,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "support/bits.h"
+
 namespace zr {
 
 __extension__ typedef __int128 wide;
@@ -30,35 +32,11 @@ struct Edges {
 template <class T>
 using is_int = std::integral_constant<bool, std::is_integral<T>::value>;
 
-// --- Bits ---------------------------------------------------------------------
-inline std::uint32_t bits_of(float v) {
-    std::uint32_t u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-}
-inline std::uint64_t bits_of(double v) {
-    std::uint64_t u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-}
-template <class T>
-typename std::enable_if<is_int<T>::value, std::uint64_t>::type bits_of(T v) {
-    return static_cast<std::uint64_t>(v);
-}
-
-// Identical bits: what a copy, an exchange or a selection must give.
-template <class T>
-bool same_bits(T a, T b) {
-    return bits_of(a) == bits_of(b);
-}
-// The value an arithmetic rule fixes: identical bits (so the sign of a zero
-// counts), except that any NaN matches any NaN, since IEEE 754 does not fix
-// which payload an operation on NaNs passes on.
-template <class T>
-bool same_value(T a, T b) {
-    if (std::is_floating_point<T>::value && a != a && b != b) return true;
-    return same_bits(a, b);
-}
+// Bits, and the two comparisons (same bits; same value with any NaN equal),
+// from the shared test support.
+using zt::bits;
+using zt::same_bits;
+using zt::same_value;
 
 // --- Integer arithmetic, exact and then wrapped ---------------------------------
 // v reduced modulo 2^N into T (N the width of T), two's complement.
