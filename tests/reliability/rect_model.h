@@ -21,8 +21,17 @@
 
 namespace zr {
 
+#if defined(__SIZEOF_INT128__)
 __extension__ typedef __int128 wide;
 __extension__ typedef unsigned __int128 uwide;
+#else
+// Targets without a 128-bit integer are 32-bit ones, where long is 32 bits
+// too: 64 bits then hold every exact sum and midpoint, and a double holds
+// every coordinate exactly (exact_order below).
+static_assert(sizeof(long) <= 4, "a 64-bit coordinate type needs a 128-bit integer");
+typedef long long wide;
+typedef unsigned long long uwide;
+#endif
 
 template <class T>
 struct Edges {
@@ -195,6 +204,10 @@ typename std::enable_if<std::is_floating_point<T>::value, bool>::type pt_in(Edge
 template <class T>
 typename std::enable_if<is_int<T>::value, int>::type exact_order(T a, double x) {
     if (std::isinf(x)) return x > 0 ? -1 : 1;
+    if (sizeof(T) <= 4) {  // a double holds every 32-bit integer exactly
+        const double w = static_cast<double>(a);
+        return w < x ? -1 : (w > x ? 1 : 0);
+    }
     int e = 0;
     const double f = std::frexp(x, &e);  // x = f * 2^e, 0.5 <= |f| < 1, or f = 0
     const long long m = static_cast<long long>(std::ldexp(f, 53));

@@ -99,6 +99,13 @@ template <class T>
     return SameBits(r, CzoRectT<T>(l, t, rr, b));
 }
 
+// The four edges of r hold the values (l, t, rr, b): the same bits, any NaN
+// matching any NaN (for the results of arithmetic).
+template <class T>
+::testing::AssertionResult EdgeValuesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
+    return SameValue(r, CzoRectT<T>(l, t, rr, b));
+}
+
 }  // namespace zt
 
 // GoogleTest printers, found by argument-dependent lookup: a failure prints
