@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "rect_model.h"
@@ -111,6 +113,16 @@ inline std::vector<double> named_values<double>() {
     return v;
 }
 
+// The NaNs among the named values of T (floating T): payloads and signs
+// that differ.
+template <class T>
+std::vector<T> nan_values() {
+    std::vector<T> nans;
+    for (T v : named_values<T>())
+        if (v != v) nans.push_back(v);
+    return nans;
+}
+
 // The arguments of the range tests (doubles), also for integer T.
 inline std::vector<double> named_doubles() { return named_values<double>(); }
 
@@ -155,6 +167,40 @@ double pick_range_arg(std::uint8_t sel, std::uint64_t raw, T e) {
             return de + 0.5;
         default:
             return de - 0.5;
+    }
+}
+
+// Makes a and b tie on one edge, the case where a rule says which operand's
+// edge is taken: sel picks the edge (sel % 4) and the kind of tie. a is
+// first ordered (left <= right, top <= bottom where the edges compare), so
+// that the two often overlap. For floating T the tie is, by sel / 4 % 3:
+// the same value; zeros of opposite signs (a's -0, b's +0 or the other way,
+// by sel / 12 % 2); or two NaNs of different payloads and signs. For
+// integer T, the same value.
+template <class T>
+void tie_edges(Edges<T>& a, Edges<T>& b, std::uint8_t sel) {
+    if (a.l > a.r) std::swap(a.l, a.r);
+    if (a.t > a.b) std::swap(a.t, a.b);
+    b = a;
+    T* const ea[4] = {&a.l, &a.t, &a.r, &a.b};
+    T* const eb[4] = {&b.l, &b.t, &b.r, &b.b};
+    const int edge = sel % 4;
+    if (!std::is_floating_point<T>::value) return;
+    switch (sel / 4 % 3) {
+        case 0:
+            break;
+        case 1: {
+            const bool a_negative = sel / 12 % 2 == 0;
+            *ea[edge] = a_negative ? -T(0) : T(0);
+            *eb[edge] = a_negative ? T(0) : -T(0);
+            break;
+        }
+        default: {
+            const std::vector<T> nans = nan_values<T>();
+            *ea[edge] = nans[sel / 12 % nans.size()];
+            *eb[edge] = nans[(sel / 12 + 1) % nans.size()];
+            break;
+        }
     }
 }
 
