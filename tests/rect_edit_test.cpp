@@ -441,6 +441,16 @@ TYPED_TEST(RectEditAll, PointerArgumentMayBeThisRectangle) {
     }
 }
 
+TYPED_TEST(RectEditInt, ThisAsTheOperandOfASumWraps) {
+    // left - left and top - top are 0; right + right and bottom + bottom
+    // wrap modulo 2^N.
+    typedef TypeParam T;
+    typedef std::numeric_limits<T> L;
+    CzoRectT<T> r(L::min(), T(1), L::max(), T(2));
+    r += &r;
+    EXPECT_TRUE(EdgesAre(r, T(0), T(0), T(-2), T(4)));
+}
+
 TYPED_TEST(RectEditFloat, SelfInflateGivesPositiveZeros) {
     // left - left is +0 for every finite left, also -0.
     typedef TypeParam T;
@@ -695,6 +705,7 @@ const WRow kWrapRows[] = {
     {kOffsetRect, {Z(0), Z(0), MX(), Z(0)}, {Z(1), Z(0), Z(0), Z(0)}, {Z(1), Z(0), MN(), Z(0)}},
     {kOffsetRect, {MN(), MN(), Z(0), Z(0)}, {Z(-1), Z(-1), Z(0), Z(0)}, {MX(), MX(), Z(-1), Z(-1)}},
     {kOffsetRect, {Z(1), Z(-1), MX(), MN()}, {MX(), MN(), Z(0), Z(0)}, {MN(), MX(), Z(-2), Z(0)}},
+    {kOffsetRect, {MX(), MN(), MX(), MN()}, {Z(1), Z(-1), Z(0), Z(0)}, {MN(), MX(), MN(), MX()}},
     // InflateRect and DeflateRect across both ends.
     {kInflate2, {MN(), MN(), MX(), MX()}, {Z(1), Z(1), Z(0), Z(0)}, {MX(), MX(), MN(), MN()}},
     {kInflate4, {Z(0), MN(), Z(0), MN()}, {MN(), Z(1), MN(), Z(-1)}, {MN(), MX(), MN(), MX()}},
@@ -707,6 +718,7 @@ const WRow kWrapRows[] = {
     {kMoveToX, {MX(), Z(0), MN(), Z(0)}, {MN(), Z(0), Z(0), Z(0)}, {MN(), Z(0), MN(1), Z(0)}},
     {kMoveToX, {MX(), Z(0), MN(), Z(0)}, {Z(1), Z(0), Z(0), Z(0)}, {Z(1), Z(0), Z(2), Z(0)}},
     {kMoveToX, {MX(), Z(0), MX(), Z(0)}, {MN(), Z(0), Z(0), Z(0)}, {MN(), Z(0), MN(), Z(0)}},
+    {kMoveToX, {Z(0), Z(0), MX(), Z(5)}, {Z(1), Z(0), Z(0), Z(0)}, {Z(1), Z(0), MN(), Z(5)}},
     {kMoveToY, {Z(0), Z(0), Z(0), Z(-1)}, {Z(0), MN(), Z(0), Z(0)}, {Z(0), MN(), Z(0), MX()}},
     {kMoveToXY, {Z(-1), Z(-1), Z(1), Z(1)}, {MX(), MX(), Z(0), Z(0)}, {MX(), MX(), MN(1), MN(1)}},
     // NormalizeRect and the exchanges at the extremes (no arithmetic).

@@ -26,6 +26,7 @@ using zt::inf_;
 using zt::IntCoords;
 using zt::nan_;
 using zt::SameValue;
+using zt::show;
 
 template <class T>
 CzoRectT<T> rect(T l, T t, T r, T b) {
@@ -177,6 +178,7 @@ TYPED_TEST(RectMeasureInt, CenterIsTheExactMidpointTruncatedTowardZero) {
         {mx, T(mn + 1), mn, "wrapped difference 2: max + 1 is out of range"},
         {T(mx - 1), T(mn + 1), mx, "wrapped difference 3: max + 0.5"},
         {mn, T(mx - 1), mn, "wrapped difference -2: min - 1 is out of range"},
+        {T(mn + 1), mx, mn, "wrapped difference -2 from -max: min, which fits"},
         {T(mn + 3), mn, T(mn + 2), "min + 1.5 truncates toward zero"},
         {T(mn + 1), T(mn + 4), T(mn + 3), "min + 2.5 truncates toward zero"},
         {T(mx - 4), T(mx - 1), T(mx - 3), "max - 2.5, exact at every width"},
@@ -394,11 +396,13 @@ TYPED_TEST(RectMeasureFloat, EmptyTestsTheDifferences) {
         {inf, T(0), inf, T(5), false, "inf - inf is NaN"},
         {-inf, T(0), -inf, T(5), false, "-inf - -inf is NaN"},
         {T(0), inf, T(5), inf, false, "inf - inf in height"},
+        {T(0), -inf, T(5), -inf, false, "-inf - -inf in height"},
         {inf, T(3), inf, T(3), true, "the width does not count, the height does"},
         {nan, T(0), nan, T(5), false, "a NaN edge never counts"},
         {nan, T(0), T(1), T(5), false, ""},
         {T(0), T(0), nan, T(5), false, ""},
         {nan, T(3), T(7), T(3), true, "a NaN width, a zero height"},
+        {nan, T(3), nan, T(3), true, "two NaN edges in the width: the height alone decides"},
         {T(0), nan, T(5), nan, false, ""},
         {nan, nan, nan, nan, false, ""},
         {s, T(0), T(0), T(5), false, "a subnormal difference is not zero"},
@@ -485,9 +489,11 @@ TYPED_TEST(RectMeasureInt, PointInsideAtTheExtremes) {
     EXPECT_FALSE(inv.PtInRect(T(0), T(0)));
 }
 
-TYPED_TEST(RectMeasureFloat, PointInsideNaNRejectsNothing) {
-    typedef TypeParam T;
-    const T nan = nan_<T>(), inf = inf_<T>(), mx = std::numeric_limits<T>::max(), lo = std::numeric_limits<T>::lowest();
+// Each rejection (x <= left, x >= right, y <= top, y >= bottom) is false
+// when a NaN takes part in it, so a NaN rejects nothing.
+template <class T>
+void ExpectAPointWithANaNRejectsNothing(T nan) {
+    const T inf = inf_<T>(), mx = std::numeric_limits<T>::max(), lo = std::numeric_limits<T>::lowest();
     struct Row {
         T l, t, r, b, x, y;
         bool want;
@@ -523,6 +529,12 @@ TYPED_TEST(RectMeasureFloat, PointInsideNaNRejectsNothing) {
                      << ::testing::PrintToString(r) << " at (" << row.x << ", " << row.y << "): " << row.why);
         EXPECT_EQ(r.PtInRect(row.x, row.y), row.want);
     }
+}
+
+TYPED_TEST(RectMeasureFloat, PointInsideNaNRejectsNothing) {
+    typedef TypeParam T;
+    for (const T nan : {nan_<T>(), zt::special<T>::nan_payload()})
+        ExpectAPointWithANaNRejectsNothing(nan);
 }
 
 // --- getCheckWidthIn, getCheckHeightIn, getCheckAreaIn ----------------------
@@ -615,9 +627,8 @@ TEST(RectMeasure, IntRangeTestAtIntMaxIsInDouble) {
     EXPECT_FALSE(r.getCheckHeightIn(2147483648.0));
 }
 
-TYPED_TEST(RectMeasureFloat, RangeTestNaNInEitherEdgeIsFalse) {
-    typedef TypeParam T;
-    const T nan = nan_<T>();
+template <class T>
+void ExpectARangeWithANaNEdgeIsFalse(T nan) {
     // A NaN in either edge of the pair makes that range false; the other
     // axis is unaffected.
     CzoRectT<T> l(nan, T(0), T(10), T(10));
@@ -642,6 +653,14 @@ TYPED_TEST(RectMeasureFloat, RangeTestNaNInEitherEdgeIsFalse) {
     CzoRectT<T> all(nan, nan, nan, nan);
     EXPECT_FALSE(
         all.getCheckAreaIn(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()));
+}
+
+TYPED_TEST(RectMeasureFloat, RangeTestNaNInEitherEdgeIsFalse) {
+    typedef TypeParam T;
+    for (const T nan : {nan_<T>(), zt::special<T>::nan_payload()}) {
+        SCOPED_TRACE(show(nan));
+        ExpectARangeWithANaNEdgeIsFalse(nan);
+    }
 }
 
 TYPED_TEST(RectMeasureFloat, RangeTestsWithInfiniteEdges) {
@@ -826,6 +845,7 @@ TYPED_TEST(RectMeasureInt, MulDivOutOfRangeGivesTheMinimum) {
         {T(halfway - 1), T(1), T(1), top_float, "rounds down to it"},
         {halfway, T(1), T(1), mn, "a tie, to even: 2^n"},
         {T(-halfway), T(1), T(1), mn, "-2^n: in range"},
+        {T(mx / 2), T(4), T(1), mn, "a product beyond the range"},
         {T(5), T(1), T(0), mn, "+infinity"},
         {T(-5), T(1), T(0), mn, "-infinity"},
         {T(0), T(1), T(0), mn, "NaN"},
