@@ -335,5 +335,4 @@ TEST(RectCoreLongWidth, LongRectanglesHoldTheFullRangeOfLong) {
     EXPECT_EQ(sizeof(r.left), sizeof(long));
 }
 
-
 }  // namespace

@@ -30,9 +30,9 @@ using zt::rect_from_ints;
 using zt::same_bits;
 using zt::same_value;
 using zt::SameBits;
-using zt::volatile_load;
 using zt::show;
 using zt::show_rect;
+using zt::volatile_load;
 
 // --- One dispatcher for every editing member -------------------------------------
 
@@ -316,8 +316,8 @@ TYPED_TEST(RectEditAll, EachEditFollowedByItsInverseRestoresTheRectangle) {
         Op op, inverse;
         int a[4];
     } cases[] = {
-        {kInflate2, kDeflate2, {2, 3, 0, 0}},       {kDeflate2, kInflate2, {2, 3, 0, 0}},
-        {kInflate4, kDeflate4, {1, 2, 3, 4}},       {kDeflate4, kInflate4, {1, 2, 3, 4}},
+        {kInflate2, kDeflate2, {2, 3, 0, 0}},           {kDeflate2, kInflate2, {2, 3, 0, 0}},
+        {kInflate4, kDeflate4, {1, 2, 3, 4}},           {kDeflate4, kInflate4, {1, 2, 3, 4}},
         {kSwapLeftRight, kSwapLeftRight, {0, 0, 0, 0}}, {kSwapTopBottom, kSwapTopBottom, {0, 0, 0, 0}},
     };
     const CzoRectT<T> in(T(0), T(0), T(10), T(10));

@@ -776,7 +776,6 @@ TEST(RectMeasure, LongRangeTestIsExactBeyondTwoToThe53) {
 
 // --- MulDiv ----------------------------------------------------------------
 
-
 TYPED_TEST(RectMeasureAll, MulDivMultipliesThenDividesInFloat) {
     typedef TypeParam T;
     struct Row {
@@ -871,7 +870,8 @@ TEST(RectMeasure, IntMulDivOutOfRangeGivesIntMin) {
     // Each edge becomes a float before it is scaled: 2^31 - 1 becomes 2^31,
     // which int cannot hold, so the edge is int's minimum.
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(2147483647, 0, 0, 2147483647).MulDiv(1, 1), mn, 0, 0, mn));
-    EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(1073741824, 1073741824, 1073741824, 1073741824).MulDiv(2, 1), mn, mn, mn, mn));
+    EXPECT_TRUE(
+        EdgeValuesAre(CzoRectT<int>(1073741824, 1073741824, 1073741824, 1073741824).MulDiv(2, 1), mn, mn, mn, mn));
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(1073741824, 0, 0, 0).MulDiv(-2, 1), mn, 0, 0, 0));  // -2^31 fits
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(1073741824, 0, 0, 0).MulDiv(3, 1), mn, 0, 0, 0));
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(2147483583, 2147483584, 0, 0).MulDiv(1, 1), 2147483520, mn, 0, 0));
@@ -926,15 +926,16 @@ TYPED_TEST(RectMeasureFloat, MulDivFollowsIeeeInFloat) {
     EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(0), T(0)), nan, nan, nan, nan));
     EXPECT_TRUE(EdgeValuesAre(a.MulDiv(nan, T(1)), nan, nan, nan, nan));
     // Multiply first: 1e30 * 1e10 overflows in float.
-    EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(T(1e30), T(-1e30), T(1), T(0)).MulDiv(T(1e10), T(1e10)), inf, -inf, T(1), T(0)));
+    EXPECT_TRUE(
+        EdgeValuesAre(CzoRectT<T>(T(1e30), T(-1e30), T(1), T(0)).MulDiv(T(1e10), T(1e10)), inf, -inf, T(1), T(0)));
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(inf, -inf, nan, -T(0)).MulDiv(T(1), T(2)), inf, -inf, nan, -T(0)));
     // 1 / 3 in float, widened.
     const T third = T(1.0f / 3.0f);
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(T(1), T(-1), T(0), T(3)).MulDiv(T(1), T(3)), third, -third, T(0), T(1)));
     EXPECT_EQ(static_cast<double>(third), 0.3333333432674408);
     // 200 / 3 in float.
-    EXPECT_TRUE(
-        EdgeValuesAre(CzoRectT<T>(T(100), T(0), T(0), T(0)).MulDiv(T(2), T(3)), T(66.66666412353515625), T(0), T(0), T(0)));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(T(100), T(0), T(0), T(0)).MulDiv(T(2), T(3)), T(66.66666412353515625), T(0),
+                              T(0), T(0)));
 }
 
 TEST(RectMeasure, DoubleMulDivKeepsOnlySinglePrecision) {
@@ -942,18 +943,18 @@ TEST(RectMeasure, DoubleMulDivKeepsOnlySinglePrecision) {
     const double f01 = 0.100000001490116119384765625;  // the float nearest 0.1
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(0.1, -0.1, 1e39, -1e39).MulDiv(1.0, 1.0), f01, -f01, inf, -inf));
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, -1.0, 3.0, 0.0).MulDiv(1.0, 3.0), 0.3333333432674408,
-                          -0.3333333432674408, 1.0, 0.0));
+                              -0.3333333432674408, 1.0, 0.0));
     // The multiplier and the divisor are rounded to float too.
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, 2.0, 0.0, 1.0).MulDiv(0.1, 1.0), f01, 2 * f01, 0.0, f01));
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, -1.0, 0.0, 1.0).MulDiv(1.0, 1e-46), inf, -inf,
-                          std::numeric_limits<double>::quiet_NaN(), inf));  // 1e-46 becomes +0
+                              std::numeric_limits<double>::quiet_NaN(), inf));  // 1e-46 becomes +0
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, 0.0, 0.0, 0.0).MulDiv(1e39, 1e39),
-                          std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::quiet_NaN()));  // inf * 1 / inf, 0 * inf / inf
+                              std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::quiet_NaN()));  // inf * 1 / inf, 0 * inf / inf
     // An edge below the float range becomes a zero of its sign first.
-    EXPECT_TRUE(
-        EdgeValuesAre(CzoRectT<double>(1e-46, -1e-46, 16777217.0, 0.1).MulDiv(1e10, 1.0), 0.0, -0.0, 1.6777216e17, 1.0e9));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1e-46, -1e-46, 16777217.0, 0.1).MulDiv(1e10, 1.0), 0.0, -0.0,
+                              1.6777216e17, 1.0e9));
     // 1e30 * 1e10 overflows in float, not in double.
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1e30, 0.0, 0.0, 0.0).MulDiv(1e10, 1e10), inf, 0.0, 0.0, 0.0));
 }

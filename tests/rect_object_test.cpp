@@ -22,6 +22,10 @@ template <class T>
 class RectObjectAll : public ::testing::Test {};
 TYPED_TEST_SUITE(RectObjectAll, AllCoords, CoordNames);
 
+template <class N>
+class RectNamedDelete : public ::testing::Test {};
+TYPED_TEST_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
+
 // --- Virtual dispatch -------------------------------------------------------------
 
 // A class derived from the template that redeclares every member with the
@@ -147,7 +151,6 @@ TYPED_TEST(RectObjectAll, FieldsAreInDeclaredOrderAndWritable) {
 template <class N>
 using Probe = zt::DestructionProbe<N>;
 
-
 template <class N, class T>
 void CheckDeleteThroughTemplatePointer() {
     std::vector<std::string> log;
@@ -164,11 +167,8 @@ void CheckDeleteThroughTemplatePointer() {
     EXPECT_EQ(log[1], "delete " + std::to_string(sizeof(Probe<N>)));  // ... then the object's own deallocation
 }
 
-TEST(RectCoreDelete, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
-    CheckDeleteThroughTemplatePointer<CzoRectn, int>();
-    CheckDeleteThroughTemplatePointer<CzoRect, long>();
-    CheckDeleteThroughTemplatePointer<CzoRectf, float>();
-    CheckDeleteThroughTemplatePointer<CzoRectd, double>();
+TYPED_TEST(RectNamedDelete, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
+    CheckDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 
 template <class N, class T>
@@ -187,11 +187,8 @@ void CheckPlainDeleteThroughTemplatePointer() {
     delete t;
 }
 
-TEST(RectCoreDelete, EveryNamedRectangleThroughItsTemplate) {
-    CheckPlainDeleteThroughTemplatePointer<CzoRectn, int>();
-    CheckPlainDeleteThroughTemplatePointer<CzoRect, long>();
-    CheckPlainDeleteThroughTemplatePointer<CzoRectf, float>();
-    CheckPlainDeleteThroughTemplatePointer<CzoRectd, double>();
+TYPED_TEST(RectNamedDelete, EveryNamedRectangleThroughItsTemplate) {
+    CheckPlainDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 
 TEST(RectCoreDelete, CzoRectDeletedThroughCzoRectTLongPointerKeepsItsDynamicType) {

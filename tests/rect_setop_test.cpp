@@ -107,7 +107,8 @@ TYPED_TEST(RectSetOpAll, IntersectTable) {
         {{0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}, true, "equal operands"},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b), want = rect_from_ints<T>(row.want);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b),
+                          want = rect_from_ints<T>(row.want);
         {
             SCOPED_TRACE(::testing::Message()
                          << ::testing::PrintToString(a) << " & " << ::testing::PrintToString(b) << ": " << row.why);
@@ -286,7 +287,8 @@ TYPED_TEST(RectSetOpAll, UnionTable) {
         {{-10, -10, -2, -2}, {-5, -20, 5, -4}, {-10, -20, 5, -2}, true, true, true, "negative coordinates"},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b), want = rect_from_ints<T>(row.want);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b),
+                          want = rect_from_ints<T>(row.want);
         {
             SCOPED_TRACE(::testing::Message()
                          << ::testing::PrintToString(a) << " | " << ::testing::PrintToString(b) << ": " << row.why);

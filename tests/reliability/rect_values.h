@@ -106,7 +106,7 @@ inline std::vector<double> named_values<double>() {
     v.push_back(double_from_bits(0x7ff8123456789abcull));  // quiet NaN with a payload
     v.push_back(double_from_bits(0xfff8000000000001ull));  // negative quiet NaN with a payload
     v.push_back(double_from_bits(0x7ff0000000000001ull));  // signalling NaN
-    v.push_back(1e39);                                // beyond the float range
+    v.push_back(1e39);                                     // beyond the float range
     v.push_back(-1e39);
     v.push_back(1e-46);  // below the smallest float subnormal
     v.push_back(9223372036854775808.0);

@@ -40,6 +40,20 @@ struct CoordNames {
     }
 };
 
+// The named rectangle classes, for the typed tests that check each of them
+// (the coordinate type is decltype(N::left)), named by their class.
+typedef ::testing::Types<CzoRectn, CzoRect, CzoRectf, CzoRectd> NamedRects;
+struct NamedRectNames {
+    template <class N>
+    static std::string GetName(int) {
+        if (std::is_same<N, CzoRectn>::value) return "CzoRectn";
+        if (std::is_same<N, CzoRect>::value) return "CzoRect";
+        if (std::is_same<N, CzoRectf>::value) return "CzoRectf";
+        if (std::is_same<N, CzoRectd>::value) return "CzoRectd";
+        return "other";
+    }
+};
+
 // --- Printing -------------------------------------------------------------------
 
 // A coordinate as text; a floating one with its bits ("-0 [0x80000000]").
