@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -39,6 +40,15 @@ struct CoordNames {
         return "other";
     }
 };
+
+// long is the platform's long: 64 bits (63 value bits) on LP64, 32
+// elsewhere. Tables that depend on its width hold a column for each.
+inline bool long_is_64() { return std::numeric_limits<long>::digits == 63; }
+// Fails the test unless long is one of the two widths the tables hold.
+inline void long_width_ok() {
+    ASSERT_TRUE(std::numeric_limits<long>::digits == 31 || std::numeric_limits<long>::digits == 63)
+        << "long has " << std::numeric_limits<long>::digits << " value bits";
+}
 
 // The named rectangle classes, for the typed tests that check each of them
 // (the coordinate type is decltype(N::left)), named by their class.
