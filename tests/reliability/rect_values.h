@@ -96,14 +96,14 @@ template <>
 inline std::vector<float> named_values<float>() {
     std::vector<float> v = named_float_values<float>();
     v.push_back(zt::special<float>::nan_payload());  // quiet NaN with a payload
-    v.push_back(float_from_bits(0xffc00001u));  // negative quiet NaN with a payload
-    v.push_back(float_from_bits(0x7f800001u));  // signalling NaN
+    v.push_back(float_from_bits(0xffc00001u));       // negative quiet NaN with a payload
+    v.push_back(float_from_bits(0x7f800001u));       // signalling NaN
     return v;
 }
 template <>
 inline std::vector<double> named_values<double>() {
     std::vector<double> v = named_float_values<double>();
-    v.push_back(zt::special<double>::nan_payload());  // quiet NaN with a payload
+    v.push_back(zt::special<double>::nan_payload());       // quiet NaN with a payload
     v.push_back(double_from_bits(0xfff8000000000001ull));  // negative quiet NaN with a payload
     v.push_back(double_from_bits(0x7ff0000000000001ull));  // signalling NaN
     v.push_back(1e39);                                     // beyond the float range
