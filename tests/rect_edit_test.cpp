@@ -222,17 +222,9 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
 
 // --- Typed fixtures ---------------------------------------------------------------
 
-template <class T>
-class RectEditAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectEditAll, AllCoords, CoordNames);
-
-template <class T>
-class RectEditFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectEditFloat, FloatCoords, CoordNames);
-
-template <class T>
-class RectEditInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectEditInt, IntCoords, CoordNames);
+ZT_TYPED_SUITE(RectEditAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectEditFloat, FloatCoords, CoordNames);
+ZT_TYPED_SUITE(RectEditInt, IntCoords, CoordNames);
 
 // --- The shared table: small integers, exact in every coordinate type -----------
 

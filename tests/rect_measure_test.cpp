@@ -41,17 +41,9 @@ long as_long(long long v) { return static_cast<long>(v); }
 
 // --- Width and Height ------------------------------------------------------
 
-template <class T>
-class RectMeasureAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMeasureAll, AllCoords, CoordNames);
-
-template <class T>
-class RectMeasureInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMeasureInt, IntCoords, CoordNames);
-
-template <class T>
-class RectMeasureFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMeasureFloat, FloatCoords, CoordNames);
+ZT_TYPED_SUITE(RectMeasureAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectMeasureInt, IntCoords, CoordNames);
+ZT_TYPED_SUITE(RectMeasureFloat, FloatCoords, CoordNames);
 
 TYPED_TEST(RectMeasureAll, WidthAndHeightAreSignedDifferences) {
     typedef TypeParam T;

@@ -26,17 +26,9 @@ using zt::long_is_64;
 using zt::long_width_ok;
 using zt::nan_;
 
-template <class T>
-class RectMulDivAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMulDivAll, AllCoords, CoordNames);
-
-template <class T>
-class RectMulDivInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMulDivInt, IntCoords, CoordNames);
-
-template <class T>
-class RectMulDivFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMulDivFloat, FloatCoords, CoordNames);
+ZT_TYPED_SUITE(RectMulDivAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectMulDivInt, IntCoords, CoordNames);
+ZT_TYPED_SUITE(RectMulDivFloat, FloatCoords, CoordNames);
 
 // --- MulDiv ----------------------------------------------------------------
 

@@ -26,9 +26,7 @@ using zt::show;
 using zt::show_rect;
 
 // Each named class, for the checks that run on all four.
-template <class N>
-class RectNamedEach : public ::testing::Test {};
-TYPED_TEST_SUITE(RectNamedEach, zt::NamedRects, zt::NamedRectNames);
+ZT_TYPED_SUITE(RectNamedEach, zt::NamedRects, zt::NamedRectNames);
 
 // The point holds (x, y), bit for bit.
 template <class T>

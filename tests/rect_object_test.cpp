@@ -18,13 +18,8 @@ using zt::AllCoords;
 using zt::CoordNames;
 using zt::EdgesAre;
 
-template <class T>
-class RectObjectAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectObjectAll, AllCoords, CoordNames);
-
-template <class N>
-class RectNamedDelete : public ::testing::Test {};
-TYPED_TEST_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
+ZT_TYPED_SUITE(RectObjectAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
 
 // --- Virtual dispatch -------------------------------------------------------------
 

@@ -67,17 +67,9 @@ void check_intersect(const CzoRectT<T>& a, const CzoRectT<T>& b, const CzoRectT<
     }
 }
 
-template <class T>
-class RectSetOpAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpAll, AllCoords, CoordNames);
-
-template <class T>
-class RectSetOpInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpInt, IntCoords, CoordNames);
-
-template <class T>
-class RectSetOpFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpFloat, FloatCoords, CoordNames);
+ZT_TYPED_SUITE(RectSetOpAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectSetOpInt, IntCoords, CoordNames);
+ZT_TYPED_SUITE(RectSetOpFloat, FloatCoords, CoordNames);
 
 // --- IntersectRect ---------------------------------------------------------
 

@@ -28,6 +28,14 @@ typedef ::testing::Types<int, long, float, double> AllCoords;
 typedef ::testing::Types<int, long> IntCoords;
 typedef ::testing::Types<float, double> FloatCoords;
 
+// Declares the typed test suite `suite` (a fixture with no state) over the
+// type list `types`, named by `names`:
+// ZT_TYPED_SUITE(RectEditAll, zt::AllCoords, zt::CoordNames);
+#define ZT_TYPED_SUITE(suite, types, names)  \
+    template <class T>                       \
+    class suite : public ::testing::Test {}; \
+    TYPED_TEST_SUITE(suite, types, names)
+
 // Names the typed tests by their coordinate type (RectEditAll/int, not
 // RectEditAll/0): TYPED_TEST_SUITE(Suite, AllCoords, CoordNames).
 struct CoordNames {
