@@ -76,7 +76,7 @@ inline bool in_closed_range(T a, T b, double v) {
 // to_int, double by widening).
 template <class T>
 inline typename std::enable_if<is_int_coord<T>::value, T>::type scale(T e, float m, float d) {
-    return to_int<T>(static_cast<double>(static_cast<float>(e) * m / d));
+    return to_int<T>(static_cast<float>(e) * m / d);
 }
 template <class T>
 inline typename std::enable_if<std::is_floating_point<T>::value, T>::type scale(T e, float m, float d) {
