@@ -15,13 +15,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "reliability/queue_model.h"
 #include "support.h"
 
 namespace {
@@ -1096,49 +1096,7 @@ TEST(QueueCopy, SelfAssignmentLeavesTheQueueUnchanged) {
     EXPECT_TRUE(Unchanged(e, eb));
 }
 
-// --- Against a model of the documented arithmetic ---------------------------------
-
-// The documented growth rules with the mends, in 64-bit arithmetic, and the
-// held bytes in a deque.
-struct Model {
-    std::uint64_t head = 0, count = 0, capacity = kInitial;
-    std::deque<char> bytes;
-    bool grew = false;
-
-    void push(char c) {
-        grew = head + count >= capacity;
-        if (grew) {
-            capacity *= 2;
-            head = 0;
-        }
-        ++count;
-        bytes.push_back(c);
-    }
-    void push(const std::vector<char>& src, int len) {
-        grew = false;
-        if (len < 0) return;
-        const std::uint64_t n = static_cast<std::uint64_t>(len);
-        grew = head + count + n >= capacity;
-        if (grew) {
-            capacity += 2 * n;
-            head = 0;
-        }
-        count += n;
-        bytes.insert(bytes.end(), src.begin(), src.begin() + len);
-    }
-    void pop(int n) {
-        grew = false;
-        if (n < 0) return;
-        if (static_cast<std::uint64_t>(n) >= count) {
-            head = count = 0;
-            bytes.clear();
-            return;
-        }
-        head += static_cast<std::uint64_t>(n);
-        count -= static_cast<std::uint64_t>(n);
-        bytes.erase(bytes.begin(), bytes.begin() + n);
-    }
-};
+// --- Against the reference model -------------------------------------------------
 
 // A small deterministic generator (xorshift32), so that the run is the same
 // on every platform.
@@ -1163,90 +1121,60 @@ struct Mix {
 };
 
 // Runs a random mix of every operation (single and block pushes, block
-// pushes from the queue's own held bytes, negative lengths, all pops) on a
-// queue and on the model, and checks after each step that the fields agree
-// exactly, that the buffer moves exactly at a growth, and that the held
-// bytes agree. Returns the number of growths.
-int run_model(std::uint32_t seed, const Mix& mix, int steps) {
+// pushes from the queue's own held bytes, negative lengths with a null
+// source, all pops) on a queue and on the reference model of
+// reliability/queue_model.h, which checks after each step that the fields
+// and the queries agree exactly and that the buffer moves exactly at a
+// growth, and every held byte at every 16th step and at each growth.
+// Returns the number of growths.
+unsigned long run_model(std::uint32_t seed, const Mix& mix, int steps) {
     const std::uint32_t max_block = mix.max_block;
     const std::uint32_t t_single = mix.single, t_block = t_single + mix.block, t_self = t_block + mix.self_block,
                         t_neg = t_self + mix.negative_block, t_pop1 = t_neg + mix.pop_one, t_popn = t_pop1 + mix.pop_n,
                         t_popneg = t_popn + mix.pop_negative;
-    Q q;
-    Model m;
+    zr::QueueHarness h;
+    h.compare_bytes_every(16);
+    Q& q = h.queue(0);
     Rng rng(seed);
     std::uint32_t next = 0;
-    int growths = 0;
-    for (int step = 0; step < steps; ++step) {
-        char* const buf = q.buffer;
+    for (int step = 0; step < steps && h.report().ok(); ++step) {
         const std::uint32_t op = rng.below(100);
         if (op < t_single) {
-            const char c = pat(next++);
-            q.push(c);
-            m.push(c);
+            h.push(0, pat(next++));
         } else if (op < t_block) {
             const int len = static_cast<int>(rng.below(max_block + 1));
-            const std::vector<char> src = pattern(static_cast<std::uint32_t>(len), next);
+            std::vector<char> src = pattern(static_cast<std::uint32_t>(len), next);
             next += static_cast<std::uint32_t>(len);
-            std::vector<char> copy(src);
-            q.push(copy.data(), len);
-            m.push(src, len);
+            h.push(0, src.data(), len);
         } else if (op < t_self && q.count != 0) {
             // A run of the queue's own held bytes.
             const std::uint32_t from = rng.below(q.count);
             const std::uint32_t room = std::min(q.count - from, max_block);
-            const int len = static_cast<int>(rng.below(room + 1));
-            const std::vector<char> src(q.front() + from, q.front() + from + len);
-            q.push(q.front() + from, len);
-            m.push(src, len);
+            h.push(0, q.front() + from, static_cast<int>(rng.below(room + 1)));
         } else if (op < t_neg) {
-            std::vector<char> none;
-            q.push(null_src(), -static_cast<int>(rng.below(1000)) - 1);
-            m.push(none, -1);
+            h.push(0, null_src(), -static_cast<int>(rng.below(1000)) - 1);
         } else if (op < t_pop1) {
-            q.pop();
-            m.pop(1);
+            h.pop(0);
         } else if (op < t_popn) {
-            const int n = static_cast<int>(rng.below(2 * max_block + 2));
-            q.pop(n);
-            m.pop(n);
+            h.pop(0, static_cast<int>(rng.below(2 * max_block + 2)));
         } else if (op < t_popneg) {
-            const int n = -static_cast<int>(rng.below(100)) - 1;
-            q.pop(n);
-            m.pop(n);
+            h.pop(0, -static_cast<int>(rng.below(100)) - 1);
         } else {
-            q.pop(static_cast<int>(q.size()) + static_cast<int>(rng.below(3)));
-            m.pop(static_cast<int>(m.count) + 1);
+            h.pop(0, static_cast<int>(q.size()) + static_cast<int>(rng.below(3)));
         }
-        growths += m.grew ? 1 : 0;
-        EXPECT_TRUE(FieldsAre(q, static_cast<std::uint32_t>(m.head), static_cast<std::uint32_t>(m.count),
-                              static_cast<std::uint32_t>(m.capacity)))
-            << "step " << step << ", op " << op;
-        EXPECT_EQ(q.buffer != buf, m.grew) << "step " << step << ": the buffer moves exactly at a growth";
-        if (q.count != 0) {
-            EXPECT_EQ(*q.front(), m.bytes.front()) << "step " << step;
-            EXPECT_EQ(*q.back(), m.bytes.back()) << "step " << step;
-        } else {
-            EXPECT_EQ(q.back(), nullptr) << "step " << step;
-        }
-        if (step % 16 == 0 || m.grew) {
-            EXPECT_TRUE(std::equal(m.bytes.begin(), m.bytes.end(), q.front())) << "step " << step;
-        }
-        if (::testing::Test::HasFailure()) return growths;  // stop at the first divergence
+        EXPECT_TRUE(h.report().ok()) << "step " << step << ", op " << op << ": " << h.report().first();
     }
-    return growths;
+    return h.growths();
 }
 
 TEST(QueueModel, RandomOperationsWithLargeBlocksFollowTheRulesExactly) {
     const Mix mix = {40, 20, 6, 2, 12, 17, 2, 300};
-    const int growths = run_model(2463534242u, mix, 20000);
-    EXPECT_GE(growths, 10);  // the run exercised growth
+    EXPECT_GE(run_model(2463534242u, mix, 20000), 10u);  // the run exercised growth
 }
 
 TEST(QueueModel, RandomOperationsWithSmallBlocksFollowTheRulesExactly) {
     const Mix mix = {50, 25, 5, 2, 8, 8, 2, 6};  // never pop(size() + k): the queue fills up
-    const int growths = run_model(88172645u, mix, 40000);
-    EXPECT_GE(growths, 10);
+    EXPECT_GE(run_model(88172645u, mix, 40000), 10u);
 }
 
 }  // namespace
