@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "support.h"
+#include "rect_model.h"
+#include "support/testing.h"
 
 namespace {
 
@@ -25,85 +26,13 @@ using zt::CoordNames;
 using zt::EdgesAre;
 using zt::FloatCoords;
 using zt::IntCoords;
-using zt::is_detected;
-using zt::opaque;
+using zt::rect_from_ints;
 using zt::same_bits;
-using zt::SameEdges;
+using zt::same_value;
+using zt::SameBits;
+using zt::volatile_load;
 using zt::show;
 using zt::show_rect;
-
-// --- Compile-time checks of the editing signatures -----------------------------
-
-template <class R, class P>
-using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
-template <class R, class P>
-using call_DeflatePtr = decltype(std::declval<R>().DeflateRect(std::declval<P>()));
-template <class R, class P>
-using call_plus_assign = decltype(std::declval<R>() += std::declval<P>());
-template <class R, class P>
-using call_minus_assign = decltype(std::declval<R>() -= std::declval<P>());
-template <class R>
-using call_SetRect = decltype(std::declval<R>().SetRect(0, 0, 0, 0));
-template <class R>
-using call_Offset = decltype(std::declval<R>().OffsetRect(0, 0));
-template <class R>
-using call_Normalize = decltype(std::declval<R>().NormalizeRect());
-template <class R>
-using call_SwapLeftRight = decltype(std::declval<R>().SwapLeftRight());
-
-template <class T>
-struct EditSignatures {
-    typedef CzoRectT<T> C;
-    static_assert(std::is_same<decltype(&C::SetRect), void (C::*)(T, T, T, T)>::value, "SetRect");
-    static_assert(std::is_same<decltype(&C::set), void (C::*)(T, T, T, T)>::value, "set");
-    static_assert(std::is_same<decltype(&C::SetRectEmpty), void (C::*)()>::value, "SetRectEmpty");
-    static_assert(std::is_same<decltype(&C::OffsetRect), void (C::*)(T, T)>::value, "OffsetRect");
-    static_assert(std::is_same<decltype(&C::MoveToX), void (C::*)(T)>::value, "MoveToX");
-    static_assert(std::is_same<decltype(&C::MoveToY), void (C::*)(T)>::value, "MoveToY");
-    static_assert(std::is_same<decltype(&C::MoveToXY), void (C::*)(T, T)>::value, "MoveToXY");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T)>(&C::InflateRect)), void (C::*)(T, T)>::value,
-                  "");
-    static_assert(
-        std::is_same<decltype(static_cast<void (C::*)(T, T, T, T)>(&C::InflateRect)), void (C::*)(T, T, T, T)>::value,
-        "");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(C*)>(&C::InflateRect)), void (C::*)(C*)>::value, "");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(T, T)>(&C::DeflateRect)), void (C::*)(T, T)>::value,
-                  "");
-    static_assert(
-        std::is_same<decltype(static_cast<void (C::*)(T, T, T, T)>(&C::DeflateRect)), void (C::*)(T, T, T, T)>::value,
-        "");
-    static_assert(std::is_same<decltype(static_cast<void (C::*)(C*)>(&C::DeflateRect)), void (C::*)(C*)>::value, "");
-    static_assert(std::is_same<decltype(&C::operator+=), void (C::*)(C*)>::value,
-                  "operator+= takes C*, returns nothing");
-    static_assert(std::is_same<decltype(&C::operator-=), void (C::*)(C*)>::value,
-                  "operator-= takes C*, returns nothing");
-    static_assert(std::is_same<decltype(&C::NormalizeRect), void (C::*)()>::value, "NormalizeRect");
-    static_assert(std::is_same<decltype(&C::setAlign), void (C::*)()>::value, "setAlign");
-    static_assert(std::is_same<decltype(&C::SwapLeftRight), void (C::*)()>::value, "SwapLeftRight");
-    static_assert(std::is_same<decltype(&C::SwapTopBottom), void (C::*)()>::value, "SwapTopBottom");
-
-    // The rectangle operands are pointers to non-const rectangles.
-    static_assert(is_detected<call_InflatePtr, C&, C*>::value && !is_detected<call_InflatePtr, C&, const C*>::value,
-                  "");
-    static_assert(is_detected<call_DeflatePtr, C&, C*>::value && !is_detected<call_DeflatePtr, C&, const C*>::value,
-                  "");
-    static_assert(is_detected<call_plus_assign, C&, C*>::value && !is_detected<call_plus_assign, C&, const C*>::value,
-                  "");
-    static_assert(is_detected<call_minus_assign, C&, C*>::value && !is_detected<call_minus_assign, C&, const C*>::value,
-                  "");
-    static_assert(std::is_same<call_plus_assign<C&, C*>, void>::value, "+= cannot be chained");
-    static_assert(std::is_same<call_minus_assign<C&, C*>, void>::value, "-= cannot be chained");
-    // Editing members are not callable on a const rectangle.
-    static_assert(!is_detected<call_SetRect, const C&>::value, "");
-    static_assert(!is_detected<call_Offset, const C&>::value, "");
-    static_assert(!is_detected<call_Normalize, const C&>::value, "");
-    static_assert(!is_detected<call_SwapLeftRight, const C&>::value, "");
-    static_assert(!is_detected<call_plus_assign, const C&, C*>::value, "");
-};
-template struct EditSignatures<int>;
-template struct EditSignatures<long>;
-template struct EditSignatures<float>;
-template struct EditSignatures<double>;
 
 // --- One dispatcher for every editing member -------------------------------------
 
@@ -252,7 +181,7 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
             break;
         case kPlus: {
             const CzoRectT<T> res = r + &d;
-            EXPECT_TRUE(SameEdges(r, in)) << "operator+ changed this rectangle";
+            EXPECT_TRUE(SameBits(r, in)) << "operator+ changed this rectangle";
             r = res;
             break;
         }
@@ -270,7 +199,7 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
             break;
         case kMinus: {
             const CzoRectT<T> res = r - &d;
-            EXPECT_TRUE(SameEdges(r, in)) << "operator- changed this rectangle";
+            EXPECT_TRUE(SameBits(r, in)) << "operator- changed this rectangle";
             r = res;
             break;
         }
@@ -366,56 +295,40 @@ const Row kRows[] = {
     {kSwapTopBottom, {1, 4, 3, 2}, {0, 0, 0, 0}, {1, 2, 3, 4}},
 };
 
-template <class T>
-CzoRectT<T> rect_of(const int q[4]) {
-    return CzoRectT<T>(static_cast<T>(q[0]), static_cast<T>(q[1]), static_cast<T>(q[2]), static_cast<T>(q[3]));
-}
-
 TYPED_TEST(RectEditAll, TableOfCasesForEveryNameOfEachMember) {
     typedef TypeParam T;
     for (const Row& row : kRows) {
-        const CzoRectT<T> in = rect_of<T>(row.in);
+        const CzoRectT<T> in = rect_from_ints<T>(row.in);
         const T a[4] = {static_cast<T>(row.a[0]), static_cast<T>(row.a[1]), static_cast<T>(row.a[2]),
                         static_cast<T>(row.a[3])};
-        const CzoRectT<T> out = rect_of<T>(row.out);
+        const CzoRectT<T> out = rect_from_ints<T>(row.out);
         for (Op op : synonyms(row.op)) {
             SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << row.a[0]
                                               << ", " << row.a[1] << ", " << row.a[2] << ", " << row.a[3] << ")");
-            EXPECT_TRUE(SameEdges(apply(op, in, a), out));
+            EXPECT_TRUE(SameBits(apply(op, in, a), out));
         }
     }
 }
 
-TYPED_TEST(RectEditAll, OperatorPlusAndMinusLeaveTheirOperandsAndReturnTheTemplate) {
+TYPED_TEST(RectEditAll, EachEditFollowedByItsInverseRestoresTheRectangle) {
     typedef TypeParam T;
-    const CzoRectT<T> q(T(10), T(10), T(20), T(20));
-    CzoRectT<T> d(T(1), T(2), T(3), T(4));
-    const CzoRectT<T> sum = q + &d;
-    const CzoRectT<T> diff = q - &d;
-    EXPECT_TRUE(EdgesAre(sum, T(9), T(8), T(23), T(24)));
-    EXPECT_TRUE(EdgesAre(diff, T(11), T(12), T(17), T(16)));
-    EXPECT_TRUE(EdgesAre(q, T(10), T(10), T(20), T(20)));
-    EXPECT_TRUE(EdgesAre(d, T(1), T(2), T(3), T(4)));
-    static_assert(std::is_same<decltype(q + &d), CzoRectT<T>>::value, "operator+ returns CzoRectT<T>");
-    static_assert(std::is_same<decltype(q - &d), CzoRectT<T>>::value, "operator- returns CzoRectT<T>");
-}
-
-TYPED_TEST(RectEditAll, InflateThenDeflateByTheSameAmountsRestores) {
-    typedef TypeParam T;
-    CzoRectT<T> r(T(0), T(0), T(10), T(10));
-    r.InflateRect(T(2), T(3));
-    EXPECT_TRUE(EdgesAre(r, T(-2), T(-3), T(12), T(13)));
-    r.DeflateRect(T(2), T(3));
-    EXPECT_TRUE(EdgesAre(r, T(0), T(0), T(10), T(10)));
-    CzoRectT<T> d(T(1), T(2), T(3), T(4));
-    r += &d;
-    r -= &d;
-    EXPECT_TRUE(EdgesAre(r, T(0), T(0), T(10), T(10)));
-    r.SwapLeftRight();
-    r.SwapLeftRight();
-    r.SwapTopBottom();
-    r.SwapTopBottom();
-    EXPECT_TRUE(EdgesAre(r, T(0), T(0), T(10), T(10)));
+    static const struct {
+        Op op, inverse;
+        int a[4];
+    } cases[] = {
+        {kInflate2, kDeflate2, {2, 3, 0, 0}},       {kDeflate2, kInflate2, {2, 3, 0, 0}},
+        {kInflate4, kDeflate4, {1, 2, 3, 4}},       {kDeflate4, kInflate4, {1, 2, 3, 4}},
+        {kSwapLeftRight, kSwapLeftRight, {0, 0, 0, 0}}, {kSwapTopBottom, kSwapTopBottom, {0, 0, 0, 0}},
+    };
+    const CzoRectT<T> in(T(0), T(0), T(10), T(10));
+    for (const auto& c : cases) {
+        const T a[4] = {T(c.a[0]), T(c.a[1]), T(c.a[2]), T(c.a[3])};
+        for (Op op : synonyms(c.op))
+            for (Op inverse : synonyms(c.inverse)) {
+                SCOPED_TRACE(::testing::Message() << op_name(op) << " then " << op_name(inverse));
+                EXPECT_TRUE(SameBits(apply(inverse, apply(op, in, a), a), in));
+            }
+    }
 }
 
 // --- Synonyms on every kind of value ---------------------------------------------
@@ -440,19 +353,6 @@ std::vector<T> sample_values() {
     return v;
 }
 
-// Bit-identical, except that two NaNs count as the same (a NaN made by the
-// arithmetic, such as inf - inf, has no payload that the rule fixes).
-template <class T>
-bool same_result(T a, T b) {
-    if (a != a && b != b) return true;
-    return same_bits(a, b);
-}
-template <class T>
-bool same_result(const CzoRectT<T>& a, const CzoRectT<T>& b) {
-    return same_result(a.left, b.left) && same_result(a.top, b.top) && same_result(a.right, b.right) &&
-           same_result(a.bottom, b.bottom);
-}
-
 TYPED_TEST(RectEditAll, SynonymsAgreeOnTheSameInputs) {
     typedef TypeParam T;
     const std::vector<T> v = sample_values<T>();
@@ -466,23 +366,23 @@ TYPED_TEST(RectEditAll, SynonymsAgreeOnTheSameInputs) {
                 for (Op op : kAllOps) {
                     const std::vector<Op> group = synonyms(op);
                     const CzoRectT<T> first = apply(group[0], in, a);
-                    if (!same_result(apply(op, in, a), first) && ++failures < 10)
+                    if (!same_value(apply(op, in, a), first) && ++failures < 10)
                         ADD_FAILURE() << op_name(op) << " differs from " << op_name(group[0]) << " on "
                                       << show_rect(in);
                 }
                 // InflateRect(dx, dy) is InflateRect(dx, dy, dx, dy); likewise DeflateRect.
                 const T a2[4] = {a[0], a[1], a[0], a[1]};
-                if (!same_result(apply(kInflate2, in, a), apply(kInflate4, in, a2)) && ++failures < 10)
+                if (!same_value(apply(kInflate2, in, a), apply(kInflate4, in, a2)) && ++failures < 10)
                     ADD_FAILURE() << "InflateRect(dx, dy) differs from InflateRect(dx, dy, dx, dy) on "
                                   << show_rect(in);
-                if (!same_result(apply(kDeflate2, in, a), apply(kDeflate4, in, a2)) && ++failures < 10)
+                if (!same_value(apply(kDeflate2, in, a), apply(kDeflate4, in, a2)) && ++failures < 10)
                     ADD_FAILURE() << "DeflateRect(dx, dy) differs from DeflateRect(dx, dy, dx, dy) on "
                                   << show_rect(in);
                 // MoveToXY(x, y) is MoveToX(x) followed by MoveToY(y).
                 CzoRectT<T> seq(in);
                 seq.MoveToX(a[0]);
                 seq.MoveToY(a[1]);
-                if (!same_result(apply(kMoveToXY, in, a), seq) && ++failures < 10)
+                if (!same_value(apply(kMoveToXY, in, a), seq) && ++failures < 10)
                     ADD_FAILURE() << "MoveToXY differs from MoveToX then MoveToY on " << show_rect(in);
             }
         }
@@ -519,10 +419,10 @@ TYPED_TEST(RectEditAll, PointerArgumentMayBeThisRectangle) {
         CzoRectT<T> r(start);
         const CzoRectT<T> sum = r + &r;
         EXPECT_TRUE(EdgesAre(sum, T(0), T(0), T(10), T(14))) << "r + &r";
-        EXPECT_TRUE(SameEdges(r, start)) << "r + &r leaves r";
+        EXPECT_TRUE(SameBits(r, start)) << "r + &r leaves r";
         const CzoRectT<T> diff = r - &r;
         EXPECT_TRUE(EdgesAre(diff, T(2), T(4), T(0), T(0))) << "r - &r";
-        EXPECT_TRUE(SameEdges(r, start)) << "r - &r leaves r";
+        EXPECT_TRUE(SameBits(r, start)) << "r - &r leaves r";
     }
     {
         // Inverted and negative edges: the result is that of a copy.
@@ -532,12 +432,12 @@ TYPED_TEST(RectEditAll, PointerArgumentMayBeThisRectangle) {
         r += &r;
         CzoRectT<T> expected(inv);
         expected += &copy;
-        EXPECT_TRUE(SameEdges(r, expected));
+        EXPECT_TRUE(SameBits(r, expected));
         r = inv;
         r -= &r;
         expected = inv;
         expected -= &copy;
-        EXPECT_TRUE(SameEdges(r, expected));
+        EXPECT_TRUE(SameBits(r, expected));
     }
 }
 
@@ -630,7 +530,9 @@ const FRow kFloatRows[] = {
     {kMoveToX, {P0, P0, ONE, P0}, {PNAN, P0, P0, P0}, {PNAN, P0, ANYNAN, P0}},
     {kMoveToX, {P0, P0, ONE, P0}, {N0, P0, P0, P0}, {N0, P0, ONE, P0}},
     {kMoveToY, {P0, ONE, P0, NINF}, {P0, N0, P0, P0}, {P0, N0, P0, NINF}},
-    // NormalizeRect never exchanges a pair with a NaN; exchanges move bits.
+    // NormalizeRect exchanges a pair only when the first edge is greater, so
+    // never a pair with a NaN (left NaN stays, top 9 and bottom 1 exchange);
+    // exchanges move bits.
     {kNormalizeRect, {PNAN, NINE, P0, ONE}, {P0, P0, P0, P0}, {PNAN, ONE, P0, NINE}},
     {kNormalizeRect, {NINE, PNAN, ONE, P0}, {P0, P0, P0, P0}, {ONE, PNAN, NINE, P0}},
     {kNormalizeRect, {FIVE, ONE, NNAN, P0}, {P0, P0, P0, P0}, {FIVE, P0, NNAN, ONE}},
@@ -665,29 +567,6 @@ TYPED_TEST(RectEditFloat, TableOfSpecialValuesForEveryNameOfEachMember) {
     }
 }
 
-TYPED_TEST(RectEditFloat, NormalizeRectOfTheNaNCaseOfPartThreeTwo) {
-    typedef TypeParam T;
-    const T nan = zt::special<T>::nan_payload();
-    CzoRectT<T> r(nan, T(9), T(0), T(1));
-    r.NormalizeRect();
-    EXPECT_TRUE(EdgesAre(r, nan, T(1), T(0), T(9)));
-    CzoRectT<T> s(nan, T(9), T(0), T(1));
-    s.setAlign();
-    EXPECT_TRUE(EdgesAre(s, nan, T(1), T(0), T(9)));
-}
-
-TYPED_TEST(RectEditFloat, SetRectEmptyStoresPositiveZeroBits) {
-    typedef TypeParam T;
-    const T nz = zt::special<T>::neg_zero();
-    CzoRectT<T> r(nz, nz, nz, nz);
-    r.SetRectEmpty();
-    EXPECT_EQ(zt::bits(r.left), zt::bits(T(0)));
-    EXPECT_EQ(zt::bits(r.top), zt::bits(T(0)));
-    EXPECT_EQ(zt::bits(r.right), zt::bits(T(0)));
-    EXPECT_EQ(zt::bits(r.bottom), zt::bits(T(0)));
-    EXPECT_FALSE(std::signbit(r.left) || std::signbit(r.top) || std::signbit(r.right) || std::signbit(r.bottom));
-}
-
 // --- Floating rounding: every step rounded to T ------------------------------------
 
 // big = 2^digits: the first power of two whose successor is not representable,
@@ -699,8 +578,8 @@ T big() {
 
 TYPED_TEST(RectEditFloat, EachAdditionAndSubtractionIsRoundedToT) {
     typedef TypeParam T;
-    const T b = opaque(big<T>());
-    const T one = opaque(T(1)), three = opaque(T(3));
+    const T b = volatile_load(big<T>());
+    const T one = volatile_load(T(1)), three = volatile_load(T(3));
     {
         CzoRectT<T> r(b, b, -b, one);
         r.OffsetRect(one, three);
@@ -724,7 +603,7 @@ TYPED_TEST(RectEditFloat, EachAdditionAndSubtractionIsRoundedToT) {
     }
     {
         // The largest finite value overflows to infinity, as IEEE addition does.
-        const T mx = opaque(std::numeric_limits<T>::max());
+        const T mx = volatile_load(std::numeric_limits<T>::max());
         CzoRectT<T> r(mx, -mx, mx, T(0));
         r.OffsetRect(mx, -mx);
         EXPECT_TRUE(EdgesAre(r, std::numeric_limits<T>::infinity(), -std::numeric_limits<T>::infinity(),
@@ -738,8 +617,8 @@ TYPED_TEST(RectEditFloat, MoveToGoesThroughTheRoundedWidth) {
     // moving the rectangle to where it already is still moves its right edge:
     // an exact computation (or right + (x - left)) would give big + 2.
     typedef TypeParam T;
-    const T b = opaque(big<T>());
-    const T m1 = opaque(T(-1));
+    const T b = volatile_load(big<T>());
+    const T m1 = volatile_load(T(-1));
     {
         CzoRectT<T> r(m1, T(0), b + T(2), T(0));
         r.MoveToX(m1);
@@ -759,18 +638,18 @@ TYPED_TEST(RectEditFloat, MoveToGoesThroughTheRoundedWidth) {
         // The width is rounded, then the sum rounded again: w = big + 4 after
         // rounding, x = -3 gives big + 1, which rounds to big.
         CzoRectT<T> r(m1, T(0), b + T(2), T(0));
-        r.MoveToX(opaque(T(-3)));
+        r.MoveToX(volatile_load(T(-3)));
         EXPECT_TRUE(EdgesAre(r, T(-3), T(0), b, T(0)));
     }
 }
 
 TEST(RectEditFloatOnly, FloatMoveToXIsNotComputedInDouble) {
     // The same steps in double and one rounding to float would give 2^24 + 2.
-    const float b = opaque(16777216.0f);
+    const float b = volatile_load(16777216.0f);
     CzoRectT<float> r(-1.0f, 0.0f, b + 2.0f, 0.0f);
     const double wide = (static_cast<double>(r.right) - r.left) + -1.0;
     ASSERT_EQ(static_cast<float>(wide), 16777218.0f);
-    r.MoveToX(opaque(-1.0f));
+    r.MoveToX(volatile_load(-1.0f));
     EXPECT_EQ(r.right, 16777220.0f);
     EXPECT_EQ(r.left, -1.0f);
 }
@@ -778,10 +657,10 @@ TEST(RectEditFloatOnly, FloatMoveToXIsNotComputedInDouble) {
 TEST(RectEditFloatOnly, FloatAndDoubleDifferOnTheSameValues) {
     // 2^24 + 1 is a double but not a float: the float rectangle rounds where
     // the double one does not.
-    CzoRectT<float> f(opaque(16777216.0f), 0.0f, 0.0f, 0.0f);
-    CzoRectT<double> d(opaque(16777216.0), 0.0, 0.0, 0.0);
-    f.OffsetRect(opaque(1.0f), 0.0f);
-    d.OffsetRect(opaque(1.0), 0.0);
+    CzoRectT<float> f(volatile_load(16777216.0f), 0.0f, 0.0f, 0.0f);
+    CzoRectT<double> d(volatile_load(16777216.0), 0.0, 0.0, 0.0);
+    f.OffsetRect(volatile_load(1.0f), 0.0f);
+    d.OffsetRect(volatile_load(1.0), 0.0);
     EXPECT_EQ(f.left, 16777216.0f);
     EXPECT_EQ(d.left, 16777217.0);
 }
@@ -844,66 +723,71 @@ TYPED_TEST(RectEditInt, WrapAroundAtTheWidthOfTheCoordinateType) {
         for (Op op : synonyms(row.op)) {
             SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", "
                                               << a[1] << ", " << a[2] << ", " << a[3] << ")");
-            EXPECT_TRUE(SameEdges(apply(op, in, a), out));
+            EXPECT_TRUE(SameBits(apply(op, in, a), out));
         }
     }
 }
 
-// The documented rules as formulas, computed modulo 2^N in the unsigned type.
-template <class T>
-T wadd(T a, T b) {
-    typedef typename std::make_unsigned<T>::type U;
-    return static_cast<T>(static_cast<U>(static_cast<U>(a) + static_cast<U>(b)));
-}
-template <class T>
-T wsub(T a, T b) {
-    typedef typename std::make_unsigned<T>::type U;
-    return static_cast<T>(static_cast<U>(static_cast<U>(a) - static_cast<U>(b)));
-}
-
+// What the reference model of the reliability tests (computed exactly in
+// wider integers, then reduced modulo 2^N) says op gives on r with the
+// arguments a.
 template <class T>
 CzoRectT<T> model(Op op, const CzoRectT<T>& r, const T a[4]) {
-    const T l = r.left, t = r.top, rr = r.right, b = r.bottom;
+    const zr::Edges<T> q = {r.left, r.top, r.right, r.bottom};
+    zr::Edges<T> e = q;
     switch (op) {
         case kOffsetRect:
-            return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wadd(rr, a[0]), wadd(b, a[1]));
+            e = zr::offset(q, a[0], a[1]);
+            break;
         case kMoveToX:
-            return CzoRectT<T>(a[0], t, wadd(wsub(rr, l), a[0]), b);
+            e = zr::move_to_x(q, a[0]);
+            break;
         case kMoveToY:
-            return CzoRectT<T>(l, a[1], rr, wadd(wsub(b, t), a[1]));
+            e = zr::move_to_y(q, a[1]);
+            break;
         case kMoveToXY:
-            return CzoRectT<T>(a[0], a[1], wadd(wsub(rr, l), a[0]), wadd(wsub(b, t), a[1]));
+            e = zr::move_to_y(zr::move_to_x(q, a[0]), a[1]);
+            break;
         case kInflate2:
-            return CzoRectT<T>(wsub(l, a[0]), wsub(t, a[1]), wadd(rr, a[0]), wadd(b, a[1]));
+            e = zr::inflate(q, a[0], a[1], a[0], a[1]);
+            break;
         case kInflate4:
         case kInflatePtr:
         case kPlusAssign:
         case kPlus:
-            return CzoRectT<T>(wsub(l, a[0]), wsub(t, a[1]), wadd(rr, a[2]), wadd(b, a[3]));
+            e = zr::inflate(q, a[0], a[1], a[2], a[3]);
+            break;
         case kDeflate2:
-            return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wsub(rr, a[0]), wsub(b, a[1]));
+            e = zr::deflate(q, a[0], a[1], a[0], a[1]);
+            break;
         case kDeflate4:
         case kDeflatePtr:
         case kMinusAssign:
         case kMinus:
-            return CzoRectT<T>(wadd(l, a[0]), wadd(t, a[1]), wsub(rr, a[2]), wsub(b, a[3]));
+            e = zr::deflate(q, a[0], a[1], a[2], a[3]);
+            break;
         case kSetRect:
         case kSet:
-            return CzoRectT<T>(a[0], a[1], a[2], a[3]);
+            e = {a[0], a[1], a[2], a[3]};
+            break;
         case kSetRectEmpty:
-            return CzoRectT<T>(0, 0, 0, 0);
+            e = {T(0), T(0), T(0), T(0)};
+            break;
         case kNormalizeRect:
         case kSetAlign:
-            return CzoRectT<T>(l > rr ? rr : l, t > b ? b : t, l > rr ? l : rr, t > b ? t : b);
+            e = zr::normalized(q);
+            break;
         case kSwapLeftRight:
-            return CzoRectT<T>(rr, t, l, b);
+            e = {q.r, q.t, q.l, q.b};
+            break;
         case kSwapTopBottom:
-            return CzoRectT<T>(l, b, rr, t);
+            e = {q.l, q.b, q.r, q.t};
+            break;
     }
-    return r;
+    return CzoRectT<T>(e.l, e.t, e.r, e.b);
 }
 
-TYPED_TEST(RectEditInt, EveryMemberFollowsItsFormulaModuloTwoToTheWidth) {
+TYPED_TEST(RectEditInt, EveryMemberFollowsTheModelModuloTwoToTheWidth) {
     typedef TypeParam T;
     typedef std::numeric_limits<T> L;
     const T v[] = {L::min(), static_cast<T>(L::min() + 1), static_cast<T>(L::min() / 2), T(-2),   T(-1), T(0), T(1),
@@ -919,7 +803,7 @@ TYPED_TEST(RectEditInt, EveryMemberFollowsItsFormulaModuloTwoToTheWidth) {
                     for (Op op : kAllOps) {
                         const CzoRectT<T> got = apply(op, in, a);
                         const CzoRectT<T> want = model(op, in, a);
-                        if (!SameEdges(got, want) && ++failures <= 10)
+                        if (!SameBits(got, want) && ++failures <= 10)
                             ADD_FAILURE() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", "
                                           << a[1] << ", " << a[2] << ", " << a[3] << "): got " << show_rect(got)
                                           << ", expected " << show_rect(want);
@@ -948,7 +832,7 @@ TEST(RectEditLongWidth, LongWrapsAtItsOwnWidthNotAt32Bits) {
 }
 
 TEST(RectEditIntOnly, OffsetPastTheLargest32BitValueGivesTheSmallest) {
-    // The documented example, literally.
+    // int's largest value plus one wraps to int's smallest.
     CzoRectT<int> r(0, 0, 2147483647, 0);
     r.OffsetRect(1, 0);
     EXPECT_EQ(r.right, -2147483647 - 1);

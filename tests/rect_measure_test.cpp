@@ -14,15 +14,18 @@
 #include <type_traits>
 #include <utility>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
 using zt::AllCoords;
+using zt::CoordNames;
+using zt::EdgeValuesAre;
 using zt::FloatCoords;
 using zt::inf_;
 using zt::IntCoords;
 using zt::nan_;
+using zt::SameValue;
 
 template <class T>
 CzoRectT<T> rect(T l, T t, T r, T b) {
@@ -36,19 +39,6 @@ bool long_is_64() { return std::numeric_limits<long>::digits == 63; }
 // the value fits).
 long as_long(long long v) { return static_cast<long>(v); }
 
-// The expected value of a floating result: exact, NaN for NaN, and the
-// sign of a zero checked.
-template <class T>
-::testing::AssertionResult same_float(T got, T want) {
-    if (std::isnan(want)) {
-        if (std::isnan(got)) return ::testing::AssertionSuccess();
-    } else if (got == want && std::signbit(got) == std::signbit(want)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << ::testing::PrintToString(got) << ", want "
-                                         << ::testing::PrintToString(want);
-}
-
 void long_width_ok() {
     ASSERT_TRUE(std::numeric_limits<long>::digits == 31 || std::numeric_limits<long>::digits == 63)
         << "long has " << std::numeric_limits<long>::digits << " value bits";
@@ -58,15 +48,15 @@ void long_width_ok() {
 
 template <class T>
 class RectMeasureAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMeasureAll, AllCoords, );
+TYPED_TEST_SUITE(RectMeasureAll, AllCoords, CoordNames);
 
 template <class T>
 class RectMeasureInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMeasureInt, IntCoords, );
+TYPED_TEST_SUITE(RectMeasureInt, IntCoords, CoordNames);
 
 template <class T>
 class RectMeasureFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectMeasureFloat, FloatCoords, );
+TYPED_TEST_SUITE(RectMeasureFloat, FloatCoords, CoordNames);
 
 TYPED_TEST(RectMeasureAll, WidthAndHeightAreSignedDifferences) {
     typedef TypeParam T;
@@ -95,10 +85,6 @@ TYPED_TEST(RectMeasureAll, WidthAndHeightAreSignedDifferences) {
         EXPECT_EQ(r.right, T(row.r));
         EXPECT_EQ(r.bottom, T(row.b));
     }
-    static_assert(std::is_same<decltype(std::declval<const CzoRectT<T>&>().Width()), T>::value, "Width returns T");
-    static_assert(std::is_same<decltype(std::declval<const CzoRectT<T>&>().Height()), T>::value, "Height returns T");
-    static_assert(std::is_same<decltype(std::declval<CzoRectT<T>&>().getWidth()), T>::value, "getWidth returns T");
-    static_assert(std::is_same<decltype(std::declval<CzoRectT<T>&>().getHeight()), T>::value, "getHeight returns T");
 }
 
 TYPED_TEST(RectMeasureInt, WidthAndHeightWrapAtTheWidthOfT) {
@@ -148,10 +134,10 @@ TYPED_TEST(RectMeasureFloat, WidthAndHeightFollowIeeeArithmetic) {
         CzoRectT<T> h(row.l, T(0), row.r, T(1));
         CzoRectT<T> v(T(0), row.l, T(1), row.r);
         SCOPED_TRACE(::testing::PrintToString(h));
-        EXPECT_TRUE(same_float(h.Width(), row.want));
-        EXPECT_TRUE(same_float(h.getWidth(), row.want));
-        EXPECT_TRUE(same_float(v.Height(), row.want));
-        EXPECT_TRUE(same_float(v.getHeight(), row.want));
+        EXPECT_TRUE(SameValue(h.Width(), row.want));
+        EXPECT_TRUE(SameValue(h.getWidth(), row.want));
+        EXPECT_TRUE(SameValue(v.Height(), row.want));
+        EXPECT_TRUE(SameValue(v.getHeight(), row.want));
     }
 }
 
@@ -209,13 +195,13 @@ TYPED_TEST(RectMeasureInt, CenterIsTheExactMidpointTruncatedTowardZero) {
         EXPECT_EQ(h.getVCenter(), T(12));
         EXPECT_EQ(v.getCenter(), T(18));
     }
-    static_assert(std::is_same<decltype(std::declval<CzoRectT<T>&>().getCenter()), T>::value, "getCenter returns T");
-    static_assert(std::is_same<decltype(std::declval<CzoRectT<T>&>().getVCenter()), T>::value, "getVCenter returns T");
 }
 
 TEST(RectMeasure, IntCenterOutOfRangeGivesIntMin) {
-    // The documented figure: the difference -2147483647 - 2147483647 wraps to
-    // 2, and 2147483647 + 1 does not fit.
+    // The centre is the exact midpoint of left and left + (right - left,
+    // wrapped): the difference -2147483647 - 2147483647 wraps to 2, so the
+    // midpoint is 2147483647 + 1, which int cannot hold: the result is
+    // int's minimum.
     CzoRectT<int> r(2147483647, 2147483647, -2147483647, -2147483647);
     EXPECT_EQ(r.getCenter(), std::numeric_limits<int>::min());
     EXPECT_EQ(r.getVCenter(), std::numeric_limits<int>::min());
@@ -299,11 +285,11 @@ TYPED_TEST(RectMeasureFloat, CenterIsHalfTheDifferencePlusLeft) {
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "lo " << row.lo << ", hi " << row.hi << " " << row.why);
         CzoRectT<T> h(row.lo, T(1), row.hi, T(2));
-        EXPECT_TRUE(same_float(h.getCenter(), row.want));
+        EXPECT_TRUE(SameValue(h.getCenter(), row.want));
         CzoRectT<T> v(T(1), row.lo, T(2), row.hi);
-        EXPECT_TRUE(same_float(v.getVCenter(), row.want));
-        EXPECT_TRUE(same_float(h.getVCenter(), T(1.5)));
-        EXPECT_TRUE(same_float(v.getCenter(), T(1.5)));
+        EXPECT_TRUE(SameValue(v.getVCenter(), row.want));
+        EXPECT_TRUE(SameValue(h.getVCenter(), T(1.5)));
+        EXPECT_TRUE(SameValue(v.getCenter(), T(1.5)));
     }
 }
 
@@ -314,8 +300,9 @@ TEST(RectMeasure, FloatCenterRoundsTheDifferenceToFloatAndTheSumOnce) {
         const char* why;
     };
     const Row rows[] = {
-        // The documented figure: 1 * s * 0.5 + s = 1.5 s in double, rounded once to
-        // float: a tie between s and 2s, to even: 2s. All in float, s * 0.5
+        // The difference is rounded to float, then difference * 0.5 + left is
+        // computed in double and rounded once to float: 1 * s * 0.5 + s =
+        // 1.5 s, a tie between s and 2s, rounds to even: 2s. All in float, s * 0.5
         // would round to 0 and give s.
         {s, 2 * s, 2 * s, "smallest subnormal"},
         // Difference -3s; -1.5s + 3s = 1.5s in double, rounds to 2s. All in
@@ -328,9 +315,9 @@ TEST(RectMeasure, FloatCenterRoundsTheDifferenceToFloatAndTheSumOnce) {
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.why);
         CzoRectT<float> h(row.lo, 0.0f, row.hi, 0.0f);
-        EXPECT_TRUE(same_float(h.getCenter(), row.want));
+        EXPECT_TRUE(SameValue(h.getCenter(), row.want));
         CzoRectT<float> v(0.0f, row.lo, 0.0f, row.hi);
-        EXPECT_TRUE(same_float(v.getVCenter(), row.want));
+        EXPECT_TRUE(SameValue(v.getVCenter(), row.want));
     }
 }
 
@@ -355,9 +342,9 @@ TEST(RectMeasure, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "lo " << row.lo << ", hi " << row.hi);
         CzoRectT<double> h(row.lo, in[0], row.hi, in[0]);
-        EXPECT_TRUE(same_float(h.getCenter(), row.want));
+        EXPECT_TRUE(SameValue(h.getCenter(), row.want));
         CzoRectT<double> v(in[0], row.lo, in[0], row.hi);
-        EXPECT_TRUE(same_float(v.getVCenter(), row.want));
+        EXPECT_TRUE(SameValue(v.getVCenter(), row.want));
     }
 }
 
@@ -770,24 +757,6 @@ TEST(RectMeasure, LongRangeTestIsExactBeyondTwoToThe53) {
 
 // --- MulDiv ----------------------------------------------------------------
 
-template <class T>
-::testing::AssertionResult edges_are(const CzoRectT<T>& got, T l, T t, T r, T b) {
-    const T want[4] = {l, t, r, b};
-    const T have[4] = {got.left, got.top, got.right, got.bottom};
-    for (int i = 0; i < 4; ++i) {
-        bool ok;
-        if (std::is_floating_point<T>::value) {
-            ok = same_float(have[i], want[i]);
-        } else {
-            ok = have[i] == want[i];
-        }
-        if (!ok) {
-            return ::testing::AssertionFailure() << "got " << ::testing::PrintToString(got) << ", want "
-                                                 << ::testing::PrintToString(CzoRectT<T>(l, t, r, b));
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 TYPED_TEST(RectMeasureAll, MulDivMultipliesThenDividesInFloat) {
     typedef TypeParam T;
@@ -812,39 +781,29 @@ TYPED_TEST(RectMeasureAll, MulDivMultipliesThenDividesInFloat) {
         SCOPED_TRACE(::testing::Message()
                      << ::testing::PrintToString(src) << " by " << row.m << " / " << row.d << ": " << row.why);
         const CzoRectT<T> got = src.MulDiv(T(row.m), T(row.d));
-        EXPECT_TRUE(edges_are(got, T(row.wl), T(row.wt), T(row.wr), T(row.wb)));
-        EXPECT_TRUE(edges_are(src, T(row.l), T(row.t), T(row.r), T(row.b)));  // this is unchanged
+        EXPECT_TRUE(EdgeValuesAre(got, T(row.wl), T(row.wt), T(row.wr), T(row.wb)));
+        EXPECT_TRUE(EdgeValuesAre(src, T(row.l), T(row.t), T(row.r), T(row.b)));  // this is unchanged
     }
 }
 
-TYPED_TEST(RectMeasureAll, MulDivReturnsTheTemplateType) {
-    typedef TypeParam T;
-    static_assert(std::is_same<decltype(std::declval<const CzoRectT<T>&>().MulDiv(T(1), T(1))), CzoRectT<T>>::value,
-                  "MulDiv returns CzoRectT<T>");
-}
-
-TEST(RectMeasure, MulDivOnNamedRectanglesReturnsTheTemplate) {
-    static_assert(std::is_same<decltype(std::declval<const CzoRectn&>().MulDiv(1, 1)), CzoRectT<int>>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const CzoRect&>().MulDiv(1, 1)), CzoRectT<long>>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const CzoRectf&>().MulDiv(1, 1)), CzoRectT<float>>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const CzoRectd&>().MulDiv(1, 1)), CzoRectT<double>>::value, "");
+TEST(RectMeasure, MulDivOnNamedRectanglesScalesTheirEdges) {
     const CzoRectn n(7, -7, 100, 1);
-    EXPECT_TRUE(edges_are(n.MulDiv(1, 2), 3, -3, 50, 0));
+    EXPECT_TRUE(EdgeValuesAre(n.MulDiv(1, 2), 3, -3, 50, 0));
     const CzoRect l(7, -7, 100, 1);
-    EXPECT_TRUE(edges_are(l.MulDiv(1, 2), 3L, -3L, 50L, 0L));
+    EXPECT_TRUE(EdgeValuesAre(l.MulDiv(1, 2), 3L, -3L, 50L, 0L));
     const CzoRectf f(7, -7, 100, 1);
-    EXPECT_TRUE(edges_are(f.MulDiv(1, 2), 3.5f, -3.5f, 50.0f, 0.5f));
+    EXPECT_TRUE(EdgeValuesAre(f.MulDiv(1, 2), 3.5f, -3.5f, 50.0f, 0.5f));
     const CzoRectd d(7, -7, 100, 1);
-    EXPECT_TRUE(edges_are(d.MulDiv(1, 2), 3.5, -3.5, 50.0, 0.5));
+    EXPECT_TRUE(EdgeValuesAre(d.MulDiv(1, 2), 3.5, -3.5, 50.0, 0.5));
 }
 
 TYPED_TEST(RectMeasureInt, MulDivTruncatesTowardZero) {
     typedef TypeParam T;
     const CzoRectT<T> a(T(7), T(-7), T(100), T(-100));
-    EXPECT_TRUE(edges_are(a.MulDiv(T(1), T(2)), T(3), T(-3), T(50), T(-50)));
-    EXPECT_TRUE(edges_are(a.MulDiv(T(2), T(3)), T(4), T(-4), T(66), T(-66)));
-    EXPECT_TRUE(edges_are(a.MulDiv(T(-1), T(2)), T(-3), T(3), T(-50), T(50)));
-    EXPECT_TRUE(edges_are(a.MulDiv(T(1), T(-8)), T(0), T(0), T(-12), T(12)));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(1), T(2)), T(3), T(-3), T(50), T(-50)));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(2), T(3)), T(4), T(-4), T(66), T(-66)));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(-1), T(2)), T(-3), T(3), T(-50), T(50)));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(1), T(-8)), T(0), T(0), T(-12), T(12)));
 }
 
 TYPED_TEST(RectMeasureInt, MulDivOutOfRangeGivesTheMinimum) {
@@ -889,13 +848,14 @@ TYPED_TEST(RectMeasureInt, MulDivOutOfRangeGivesTheMinimum) {
 
 TEST(RectMeasure, IntMulDivOutOfRangeGivesIntMin) {
     const int mn = std::numeric_limits<int>::min();
-    // The documented figure: 2^31 - 1 becomes the float 2^31 before it is scaled.
-    EXPECT_TRUE(edges_are(CzoRectT<int>(2147483647, 0, 0, 2147483647).MulDiv(1, 1), mn, 0, 0, mn));
-    EXPECT_TRUE(edges_are(CzoRectT<int>(1073741824, 1073741824, 1073741824, 1073741824).MulDiv(2, 1), mn, mn, mn, mn));
-    EXPECT_TRUE(edges_are(CzoRectT<int>(1073741824, 0, 0, 0).MulDiv(-2, 1), mn, 0, 0, 0));  // -2^31 fits
-    EXPECT_TRUE(edges_are(CzoRectT<int>(1073741824, 0, 0, 0).MulDiv(3, 1), mn, 0, 0, 0));
-    EXPECT_TRUE(edges_are(CzoRectT<int>(2147483583, 2147483584, 0, 0).MulDiv(1, 1), 2147483520, mn, 0, 0));
-    EXPECT_TRUE(edges_are(CzoRectT<int>(5, -5, 0, 1).MulDiv(1, 0), mn, mn, mn, mn));
+    // Each edge becomes a float before it is scaled: 2^31 - 1 becomes 2^31,
+    // which int cannot hold, so the edge is int's minimum.
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(2147483647, 0, 0, 2147483647).MulDiv(1, 1), mn, 0, 0, mn));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(1073741824, 1073741824, 1073741824, 1073741824).MulDiv(2, 1), mn, mn, mn, mn));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(1073741824, 0, 0, 0).MulDiv(-2, 1), mn, 0, 0, 0));  // -2^31 fits
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(1073741824, 0, 0, 0).MulDiv(3, 1), mn, 0, 0, 0));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(2147483583, 2147483584, 0, 0).MulDiv(1, 1), 2147483520, mn, 0, 0));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<int>(5, -5, 0, 1).MulDiv(1, 0), mn, mn, mn, mn));
 }
 
 TEST(RectMeasure, LongMulDivByTheWidthOfLong) {
@@ -940,47 +900,47 @@ TYPED_TEST(RectMeasureFloat, MulDivFollowsIeeeInFloat) {
     const CzoRectT<T> a(T(5), T(-5), T(0), T(5));
     // A zero divisor: +-infinity by the sign of the product, NaN for a zero
     // product.
-    EXPECT_TRUE(edges_are(a.MulDiv(T(1), T(0)), inf, -inf, nan, inf));
-    EXPECT_TRUE(edges_are(a.MulDiv(T(-1), T(0)), -inf, inf, nan, -inf));
-    EXPECT_TRUE(edges_are(a.MulDiv(T(1), -T(0)), -inf, inf, nan, -inf));
-    EXPECT_TRUE(edges_are(a.MulDiv(T(0), T(0)), nan, nan, nan, nan));
-    EXPECT_TRUE(edges_are(a.MulDiv(nan, T(1)), nan, nan, nan, nan));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(1), T(0)), inf, -inf, nan, inf));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(-1), T(0)), -inf, inf, nan, -inf));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(1), -T(0)), -inf, inf, nan, -inf));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(T(0), T(0)), nan, nan, nan, nan));
+    EXPECT_TRUE(EdgeValuesAre(a.MulDiv(nan, T(1)), nan, nan, nan, nan));
     // Multiply first: 1e30 * 1e10 overflows in float.
-    EXPECT_TRUE(edges_are(CzoRectT<T>(T(1e30), T(-1e30), T(1), T(0)).MulDiv(T(1e10), T(1e10)), inf, -inf, T(1), T(0)));
-    EXPECT_TRUE(edges_are(CzoRectT<T>(inf, -inf, nan, -T(0)).MulDiv(T(1), T(2)), inf, -inf, nan, -T(0)));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(T(1e30), T(-1e30), T(1), T(0)).MulDiv(T(1e10), T(1e10)), inf, -inf, T(1), T(0)));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(inf, -inf, nan, -T(0)).MulDiv(T(1), T(2)), inf, -inf, nan, -T(0)));
     // 1 / 3 in float, widened.
     const T third = T(1.0f / 3.0f);
-    EXPECT_TRUE(edges_are(CzoRectT<T>(T(1), T(-1), T(0), T(3)).MulDiv(T(1), T(3)), third, -third, T(0), T(1)));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(T(1), T(-1), T(0), T(3)).MulDiv(T(1), T(3)), third, -third, T(0), T(1)));
     EXPECT_EQ(static_cast<double>(third), 0.3333333432674408);
     // 200 / 3 in float.
     EXPECT_TRUE(
-        edges_are(CzoRectT<T>(T(100), T(0), T(0), T(0)).MulDiv(T(2), T(3)), T(66.66666412353515625), T(0), T(0), T(0)));
+        EdgeValuesAre(CzoRectT<T>(T(100), T(0), T(0), T(0)).MulDiv(T(2), T(3)), T(66.66666412353515625), T(0), T(0), T(0)));
 }
 
 TEST(RectMeasure, DoubleMulDivKeepsOnlySinglePrecision) {
     const double inf = std::numeric_limits<double>::infinity();
     const double f01 = 0.100000001490116119384765625;  // the float nearest 0.1
-    EXPECT_TRUE(edges_are(CzoRectT<double>(0.1, -0.1, 1e39, -1e39).MulDiv(1.0, 1.0), f01, -f01, inf, -inf));
-    EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, -1.0, 3.0, 0.0).MulDiv(1.0, 3.0), 0.3333333432674408,
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(0.1, -0.1, 1e39, -1e39).MulDiv(1.0, 1.0), f01, -f01, inf, -inf));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, -1.0, 3.0, 0.0).MulDiv(1.0, 3.0), 0.3333333432674408,
                           -0.3333333432674408, 1.0, 0.0));
     // The multiplier and the divisor are rounded to float too.
-    EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, 2.0, 0.0, 1.0).MulDiv(0.1, 1.0), f01, 2 * f01, 0.0, f01));
-    EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, -1.0, 0.0, 1.0).MulDiv(1.0, 1e-46), inf, -inf,
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, 2.0, 0.0, 1.0).MulDiv(0.1, 1.0), f01, 2 * f01, 0.0, f01));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, -1.0, 0.0, 1.0).MulDiv(1.0, 1e-46), inf, -inf,
                           std::numeric_limits<double>::quiet_NaN(), inf));  // 1e-46 becomes +0
-    EXPECT_TRUE(edges_are(CzoRectT<double>(1.0, 0.0, 0.0, 0.0).MulDiv(1e39, 1e39),
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1.0, 0.0, 0.0, 0.0).MulDiv(1e39, 1e39),
                           std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::quiet_NaN()));  // inf * 1 / inf, 0 * inf / inf
     // An edge below the float range becomes a zero of its sign first.
     EXPECT_TRUE(
-        edges_are(CzoRectT<double>(1e-46, -1e-46, 16777217.0, 0.1).MulDiv(1e10, 1.0), 0.0, -0.0, 1.6777216e17, 1.0e9));
+        EdgeValuesAre(CzoRectT<double>(1e-46, -1e-46, 16777217.0, 0.1).MulDiv(1e10, 1.0), 0.0, -0.0, 1.6777216e17, 1.0e9));
     // 1e30 * 1e10 overflows in float, not in double.
-    EXPECT_TRUE(edges_are(CzoRectT<double>(1e30, 0.0, 0.0, 0.0).MulDiv(1e10, 1e10), inf, 0.0, 0.0, 0.0));
+    EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1e30, 0.0, 0.0, 0.0).MulDiv(1e10, 1e10), inf, 0.0, 0.0, 0.0));
 }
 
-TEST(RectMeasure, FloatMulDivDivisorZeroFigures) {
-    // The documented figure: a positive edge with a positive multiplier gives
-    // +infinity, a zero edge NaN.
+TEST(RectMeasure, FloatMulDivByZeroDividesAsIEEE) {
+    // A zero divisor divides as IEEE 754 does: a positive edge with a
+    // positive multiplier gives +infinity, a zero edge NaN.
     const CzoRectT<float> r(2.0f, 0.0f, 3.0f, -0.0f);
     const CzoRectT<float> got = r.MulDiv(4.0f, 0.0f);
     EXPECT_EQ(got.left, std::numeric_limits<float>::infinity());

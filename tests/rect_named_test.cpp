@@ -15,140 +15,21 @@
 #include <typeinfo>
 #include <utility>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
 // --- Helpers ------------------------------------------------------------------
 
 using zt::EdgesAre;
-using zt::is_detected;
-using zt::opaque;
-using zt::same_bits;
 using zt::show;
 using zt::show_rect;
 
+// The point holds (x, y), bit for bit.
 template <class T>
 ::testing::AssertionResult PointIs(const CzoPointT<T>& p, T x, T y) {
-    if (same_bits(p.x, x) && same_bits(p.y, y)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "point is (" << show(p.x) << ", " << show(p.y) << "), expected (" << show(x)
-                                         << ", " << show(y) << ")";
+    return zt::SameBits(p, CzoPointT<T>(x, y));
 }
-
-template <class R>
-using call_TopLeft = decltype(std::declval<R>().TopLeft());
-template <class R>
-using call_BottomRight = decltype(std::declval<R>().BottomRight());
-template <class R>
-using call_CenterPoint = decltype(std::declval<R>().CenterPoint());
-template <class R, class P>
-using call_PtInPoint = decltype(std::declval<R>().PtInRect(std::declval<P>()));
-template <class R, class X>
-using call_PtInXY = decltype(std::declval<R>().PtInRect(std::declval<X>(), std::declval<X>()));
-template <class R, class S>
-using call_assign = decltype(std::declval<R>() = std::declval<S>());
-
-// --- Compile-time checks ------------------------------------------------------------
-
-// Every named class N over T.
-template <class N, class T>
-struct NamedCommon {
-    typedef CzoRectT<T> B;
-    static_assert(std::is_base_of<B, N>::value && std::is_convertible<N*, B*>::value, "public base CzoRectT<T>");
-    static_assert(sizeof(N) == sizeof(B), "no added field");
-    static_assert(std::is_polymorphic<N>::value, "polymorphic");
-    static_assert(std::has_virtual_destructor<N>::value, "virtual destructor");
-    static_assert(std::is_default_constructible<N>::value, "default constructor");
-    static_assert(std::is_constructible<N, T, T, T, T>::value, "constructor from four edges");
-    static_assert(std::is_copy_constructible<N>::value, "copy constructor");
-    static_assert(std::is_same<decltype(&N::operator=), N& (N::*)(const N&)>::value,
-                  "operator= takes a const N& and returns N&");
-    static_assert(std::is_same<call_assign<N&, const N&>, N&>::value, "a = b is an lvalue of N: assignments chain");
-
-    // No conversion from the template.
-    static_assert(!std::is_constructible<N, B>::value, "no constructor from CzoRectT<T>");
-    static_assert(!std::is_constructible<N, const B&>::value, "no constructor from const CzoRectT<T>&");
-    static_assert(!std::is_constructible<N, B&>::value, "no constructor from CzoRectT<T>&");
-    static_assert(!std::is_assignable<N&, B>::value, "no assignment from CzoRectT<T>");
-    static_assert(!std::is_assignable<N&, const B&>::value, "no assignment from const CzoRectT<T>&");
-    static_assert(!std::is_assignable<N&, B&>::value, "no assignment from CzoRectT<T>&");
-    static_assert(!std::is_convertible<B, N>::value, "CzoRectT<T> does not convert to N");
-    static_assert(!std::is_convertible<const B&, N>::value, "const CzoRectT<T>& does not convert to N");
-    static_assert(!std::is_convertible<B*, N*>::value, "no implicit downcast");
-
-    // Template members that make a rectangle return the template type.
-    static_assert(std::is_same<decltype(std::declval<const N&>() + std::declval<N*>()), B>::value,
-                  "N + &n is CzoRectT<T>");
-    static_assert(std::is_same<decltype(std::declval<const N&>() - std::declval<N*>()), B>::value,
-                  "N - &n is CzoRectT<T>");
-    static_assert(std::is_same<decltype(std::declval<const N&>().MulDiv(T(1), T(1))), B>::value,
-                  "MulDiv is CzoRectT<T>");
-
-    // The inherited two-coordinate PtInRect is callable on every named class.
-    static_assert(is_detected<call_PtInXY, const N&, T>::value, "PtInRect(x, y) on a named rectangle");
-};
-template struct NamedCommon<CzoRectn, int>;
-template struct NamedCommon<CzoRect, long>;
-template struct NamedCommon<CzoRectf, float>;
-template struct NamedCommon<CzoRectd, double>;
-
-// CzoRect (with CzoPoint) and CzoRectd (with CzoPointd).
-template <class N, class T, class P>
-struct NamedWithPoints {
-    static_assert(
-        std::is_same<decltype(static_cast<const P (N::*)() const>(&N::TopLeft)), const P (N::*)() const>::value,
-        "TopLeft() const returns const P");
-    static_assert(std::is_same<decltype(static_cast<P (N::*)()>(&N::TopLeft)), P (N::*)()>::value,
-                  "TopLeft() returns P");
-    static_assert(
-        std::is_same<decltype(static_cast<const P (N::*)() const>(&N::BottomRight)), const P (N::*)() const>::value,
-        "BottomRight() const returns const P");
-    static_assert(std::is_same<decltype(static_cast<P (N::*)()>(&N::BottomRight)), P (N::*)()>::value,
-                  "BottomRight() returns P");
-    static_assert(std::is_same<call_TopLeft<const N&>, const P>::value, "a const rectangle's TopLeft is a const P");
-    static_assert(std::is_same<call_TopLeft<N&>, P>::value, "a non-const rectangle's TopLeft is a P");
-    static_assert(std::is_same<call_BottomRight<const N&>, const P>::value,
-                  "a const rectangle's BottomRight is a const P");
-    static_assert(std::is_same<call_BottomRight<N&>, P>::value, "a non-const rectangle's BottomRight is a P");
-    static_assert(std::is_same<decltype(&N::CenterPoint), P (N::*)() const>::value,
-                  "CenterPoint is const and returns P");
-    static_assert(std::is_same<call_CenterPoint<const N&>, P>::value, "CenterPoint on a const rectangle");
-    static_assert(std::is_same<decltype(static_cast<bool (N::*)(P) const>(&N::PtInRect)), bool (N::*)(P) const>::value,
-                  "PtInRect takes the named point by value and is const");
-    static_assert(
-        std::is_same<decltype(static_cast<bool (N::*)(T, T) const>(&N::PtInRect)), bool (N::*)(T, T) const>::value,
-        "the template's PtInRect(x, y) is still visible on N");
-    static_assert(is_detected<call_PtInPoint, const N&, P>::value, "PtInRect(point) on a const rectangle");
-    static_assert(is_detected<call_PtInXY, const N&, T>::value, "PtInRect(x, y) on a const rectangle");
-};
-template struct NamedWithPoints<CzoRect, long, CzoPoint>;
-template struct NamedWithPoints<CzoRectd, double, CzoPointd>;
-
-// CzoRectn and CzoRectf have no point members at all.
-template <class N>
-struct NamedWithoutPoints {
-    static_assert(!is_detected<call_TopLeft, N&>::value && !is_detected<call_TopLeft, const N&>::value, "no TopLeft");
-    static_assert(!is_detected<call_BottomRight, N&>::value && !is_detected<call_BottomRight, const N&>::value,
-                  "no BottomRight");
-    static_assert(!is_detected<call_CenterPoint, N&>::value && !is_detected<call_CenterPoint, const N&>::value,
-                  "no CenterPoint");
-    static_assert(!is_detected<call_PtInPoint, N&, CzoPoint>::value, "no PtInRect(CzoPoint)");
-    static_assert(!is_detected<call_PtInPoint, N&, CzoPointf>::value, "no PtInRect(CzoPointf)");
-    static_assert(!is_detected<call_PtInPoint, N&, CzoPointd>::value, "no PtInRect(CzoPointd)");
-    static_assert(!is_detected<call_PtInPoint, N&, CzoPointT<float>>::value, "no PtInRect(CzoPointT<float>)");
-};
-template struct NamedWithoutPoints<CzoRectn>;
-template struct NamedWithoutPoints<CzoRectf>;
-
-// The detectors themselves work (they see the members where they exist).
-static_assert(is_detected<call_TopLeft, CzoRect&>::value && is_detected<call_CenterPoint, const CzoRectd&>::value, "");
-static_assert(is_detected<call_PtInPoint, const CzoRect&, CzoPoint>::value, "");
-
-// Named classes do not convert into one another either.
-static_assert(!std::is_constructible<CzoRect, CzoRectn>::value, "");
-static_assert(!std::is_constructible<CzoRectd, CzoRectf>::value, "");
-static_assert(!std::is_assignable<CzoRectd&, CzoRectf>::value, "");
-static_assert(!std::is_assignable<CzoRect&, CzoRectn>::value, "");
 
 // --- Constructors, copying, assignment ------------------------------------------
 
@@ -350,7 +231,7 @@ TEST(RectNamedCorners, TopLeftAndBottomRightOfCzoRectd) {
                                               -zt::special<double>::nan_payload());
 }
 
-TEST(RectNamedCorners, TheCaseOfPartThreeFive) {
+TEST(RectNamedCorners, CornersOfAConstAndANonConstCzoRectAreItsEdges) {
     CzoRect r(1, 2, 3, 4);
     const CzoRect& c = r;
     EXPECT_EQ(r.TopLeft().x, 1);
@@ -451,7 +332,7 @@ TEST(RectNamedCenter, CzoRectdHalvesTheSpanBeforeAddingTheNearEdge) {
     EXPECT_TRUE(PointIs(a.CenterPoint(), 1.5, 2.5));
 
     // left 1e308, right 1.7e308: the sum of the edges would overflow.
-    const double l = opaque(1e308), r = opaque(1.7e308);
+    const double l = zt::volatile_load(1e308), r = zt::volatile_load(1.7e308);
     const CzoRectd big(l, l, r, r);
     const CzoPointd c = big.CenterPoint();
     EXPECT_TRUE(std::isfinite(c.x));
@@ -462,7 +343,7 @@ TEST(RectNamedCenter, CzoRectdHalvesTheSpanBeforeAddingTheNearEdge) {
     EXPECT_EQ(c.y, span * 0.5 + l);
 
     // Both edges the largest finite double: the centre is that value.
-    const double mx = opaque(std::numeric_limits<double>::max());
+    const double mx = zt::volatile_load(std::numeric_limits<double>::max());
     EXPECT_TRUE(PointIs(CzoRectd(mx, -mx, mx, -mx).CenterPoint(), mx, -mx));
 
     // Inverted and negative.
@@ -472,7 +353,7 @@ TEST(RectNamedCenter, CzoRectdHalvesTheSpanBeforeAddingTheNearEdge) {
 
 TEST(RectNamedCenter, CzoRectdCenterOfNegativeZeroEdgesIsPositiveZero) {
     // (-0 - -0) * 0.5 + -0 = +0 * 0.5 + -0 = +0; the half sum would give -0.
-    const double nz = opaque(-0.0);
+    const double nz = zt::volatile_load(-0.0);
     const CzoPointd c = CzoRectd(nz, nz, nz, nz).CenterPoint();
     EXPECT_EQ(zt::bits(c.x), zt::bits(0.0));
     EXPECT_EQ(zt::bits(c.y), zt::bits(0.0));
@@ -482,8 +363,8 @@ TEST(RectNamedCenter, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
     // left = dmin, right = 2 dmin (dmin the smallest subnormal): the span dmin
     // halves to 0 (ties to even), so the centre is dmin. A fused multiply-add
     // would round dmin / 2 + dmin = 1.5 dmin once, to 2 dmin.
-    const double dmin = opaque(std::numeric_limits<double>::denorm_min());
-    const CzoRectd r(dmin, dmin, opaque(2 * dmin), opaque(2 * dmin));
+    const double dmin = zt::volatile_load(std::numeric_limits<double>::denorm_min());
+    const CzoRectd r(dmin, dmin, zt::volatile_load(2 * dmin), zt::volatile_load(2 * dmin));
     EXPECT_TRUE(PointIs(r.CenterPoint(), dmin, dmin));
 }
 

@@ -8,43 +8,18 @@
 #include <limits>
 #include <type_traits>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
 using zt::AllCoords;
+using zt::CoordNames;
 using zt::FloatCoords;
 using zt::inf_;
 using zt::IntCoords;
 using zt::nan_;
-
-// An edge as bits, so that -0.0 and +0.0 (and NaN payloads) differ.
-inline std::uint64_t edge_bits(int v) { return static_cast<std::uint32_t>(v); }
-inline std::uint64_t edge_bits(long v) { return static_cast<unsigned long>(v); }
-inline std::uint64_t edge_bits(float v) { return zt::bits(v); }
-inline std::uint64_t edge_bits(double v) { return zt::bits(v); }
-
-// The four edges of got are those of want, bit for bit.
-template <class T>
-::testing::AssertionResult same_edges(const CzoRectT<T>& got, const CzoRectT<T>& want) {
-    if (edge_bits(got.left) == edge_bits(want.left) && edge_bits(got.top) == edge_bits(want.top) &&
-        edge_bits(got.right) == edge_bits(want.right) && edge_bits(got.bottom) == edge_bits(want.bottom)) {
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult r = ::testing::AssertionFailure();
-    r << "got " << ::testing::PrintToString(got) << ", want " << ::testing::PrintToString(want);
-    if (std::is_floating_point<T>::value) {
-        r << " (sign bits " << std::signbit(got.left) << std::signbit(got.top) << std::signbit(got.right)
-          << std::signbit(got.bottom) << ", want " << std::signbit(want.left) << std::signbit(want.top)
-          << std::signbit(want.right) << std::signbit(want.bottom) << ")";
-    }
-    return r;
-}
-
-template <class T>
-CzoRectT<T> from_ints(const int (&e)[4]) {
-    return CzoRectT<T>(T(e[0]), T(e[1]), T(e[2]), T(e[3]));
-}
+using zt::rect_from_ints;
+using zt::SameBits;
 
 // A target whose edges must all be overwritten.
 template <class T>
@@ -74,35 +49,35 @@ void check_intersect(const CzoRectT<T>& a, const CzoRectT<T>& b, const CzoRectT<
     {
         CzoRectT<T> ca(a), cb(b), t(stale<T>());
         EXPECT_EQ(t.IntersectRect(&ca, &cb), hit) << "separate target";
-        EXPECT_TRUE(same_edges(t, want)) << "separate target";
-        EXPECT_TRUE(same_edges(ca, a)) << "A is only read";
-        EXPECT_TRUE(same_edges(cb, b)) << "B is only read";
+        EXPECT_TRUE(SameBits(t, want)) << "separate target";
+        EXPECT_TRUE(SameBits(ca, a)) << "A is only read";
+        EXPECT_TRUE(SameBits(cb, b)) << "B is only read";
     }
     {
         CzoRectT<T> ca(a), cb(b);
         EXPECT_EQ(ca.IntersectRect(&ca, &cb), hit) << "this == A";
-        EXPECT_TRUE(same_edges(ca, want)) << "this == A";
-        EXPECT_TRUE(same_edges(cb, b)) << "this == A: B is only read";
+        EXPECT_TRUE(SameBits(ca, want)) << "this == A";
+        EXPECT_TRUE(SameBits(cb, b)) << "this == A: B is only read";
     }
     {
         CzoRectT<T> ca(a), cb(b);
         EXPECT_EQ(cb.IntersectRect(&ca, &cb), hit) << "this == B";
-        EXPECT_TRUE(same_edges(cb, want)) << "this == B";
-        EXPECT_TRUE(same_edges(ca, a)) << "this == B: A is only read";
+        EXPECT_TRUE(SameBits(cb, want)) << "this == B";
+        EXPECT_TRUE(SameBits(ca, a)) << "this == B: A is only read";
     }
 }
 
 template <class T>
 class RectSetOpAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpAll, AllCoords, );
+TYPED_TEST_SUITE(RectSetOpAll, AllCoords, CoordNames);
 
 template <class T>
 class RectSetOpInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpInt, IntCoords, );
+TYPED_TEST_SUITE(RectSetOpInt, IntCoords, CoordNames);
 
 template <class T>
 class RectSetOpFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpFloat, FloatCoords, );
+TYPED_TEST_SUITE(RectSetOpFloat, FloatCoords, CoordNames);
 
 // --- IntersectRect ---------------------------------------------------------
 
@@ -132,7 +107,7 @@ TYPED_TEST(RectSetOpAll, IntersectTable) {
         {{0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}, true, "equal operands"},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = from_ints<T>(row.a), b = from_ints<T>(row.b), want = from_ints<T>(row.want);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b), want = rect_from_ints<T>(row.want);
         {
             SCOPED_TRACE(::testing::Message()
                          << ::testing::PrintToString(a) << " & " << ::testing::PrintToString(b) << ": " << row.why);
@@ -160,15 +135,15 @@ TYPED_TEST(RectSetOpAll, IntersectWithItself) {
         {{0, 0, 0, 0}, false},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = from_ints<T>(row.a);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a);
         const CzoRectT<T> want = row.hit ? a : zeros<T>();
         SCOPED_TRACE(::testing::PrintToString(a));
         CzoRectT<T> ca(a), t(stale<T>());
         EXPECT_EQ(t.IntersectRect(&ca, &ca), row.hit) << "A == B, separate target";
-        EXPECT_TRUE(same_edges(t, want));
-        EXPECT_TRUE(same_edges(ca, a));
+        EXPECT_TRUE(SameBits(t, want));
+        EXPECT_TRUE(SameBits(ca, a));
         EXPECT_EQ(ca.IntersectRect(&ca, &ca), row.hit) << "this == A == B";
-        EXPECT_TRUE(same_edges(ca, want));
+        EXPECT_TRUE(SameBits(ca, want));
     }
 }
 
@@ -198,19 +173,16 @@ TYPED_TEST(RectSetOpFloat, IntersectWithANaNEdgeStoresPositiveZeros) {
             // A target holding -0 and NaN gets four +0.0.
             CzoRectT<T> t(-T(0), nan, -T(0), nan);
             EXPECT_FALSE(t.IntersectRect(&na, &nb));
-            EXPECT_EQ(edge_bits(t.left), edge_bits(T(0)));
-            EXPECT_EQ(edge_bits(t.top), edge_bits(T(0)));
-            EXPECT_EQ(edge_bits(t.right), edge_bits(T(0)));
-            EXPECT_EQ(edge_bits(t.bottom), edge_bits(T(0)));
+            EXPECT_TRUE(SameBits(t, pz));
         }
     }
     // All NaN, and a rectangle with a NaN edge intersected with itself.
     CzoRectT<T> all(nan_<T>(), nan_<T>(), nan_<T>(), nan_<T>());
     EXPECT_FALSE(all.IntersectRect(&all, &all));
-    EXPECT_TRUE(same_edges(all, pz));
+    EXPECT_TRUE(SameBits(all, pz));
     CzoRectT<T> one(nan_<T>(), T(0), T(10), T(10));
     EXPECT_FALSE(one.IntersectRect(&one, &one));
-    EXPECT_TRUE(same_edges(one, pz));
+    EXPECT_TRUE(SameBits(one, pz));
 }
 
 TYPED_TEST(RectSetOpFloat, IntersectTieTakesBsEdge) {
@@ -265,21 +237,21 @@ void check_union(const CzoRectT<T>& a, const CzoRectT<T>& b, const CzoRectT<T>& 
     {
         CzoRectT<T> ca(a), cb(b), t(stale<T>());
         EXPECT_EQ(t.UnionRect(&ca, &cb), sep) << "separate target";
-        EXPECT_TRUE(same_edges(t, want)) << "separate target";
-        EXPECT_TRUE(same_edges(ca, a)) << "A is only read";
-        EXPECT_TRUE(same_edges(cb, b)) << "B is only read";
+        EXPECT_TRUE(SameBits(t, want)) << "separate target";
+        EXPECT_TRUE(SameBits(ca, a)) << "A is only read";
+        EXPECT_TRUE(SameBits(cb, b)) << "B is only read";
     }
     {
         CzoRectT<T> ca(a), cb(b);
         EXPECT_EQ(ca.UnionRect(&ca, &cb), this_a) << "this == A";
-        EXPECT_TRUE(same_edges(ca, want)) << "this == A";
-        EXPECT_TRUE(same_edges(cb, b)) << "this == A: B is only read";
+        EXPECT_TRUE(SameBits(ca, want)) << "this == A";
+        EXPECT_TRUE(SameBits(cb, b)) << "this == A: B is only read";
     }
     {
         CzoRectT<T> ca(a), cb(b);
         EXPECT_EQ(cb.UnionRect(&ca, &cb), this_b) << "this == B";
-        EXPECT_TRUE(same_edges(cb, want)) << "this == B";
-        EXPECT_TRUE(same_edges(ca, a)) << "this == B: A is only read";
+        EXPECT_TRUE(SameBits(cb, want)) << "this == B";
+        EXPECT_TRUE(SameBits(ca, a)) << "this == B: A is only read";
     }
 }
 
@@ -314,7 +286,7 @@ TYPED_TEST(RectSetOpAll, UnionTable) {
         {{-10, -10, -2, -2}, {-5, -20, 5, -4}, {-10, -20, 5, -2}, true, true, true, "negative coordinates"},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = from_ints<T>(row.a), b = from_ints<T>(row.b), want = from_ints<T>(row.want);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b), want = rect_from_ints<T>(row.want);
         {
             SCOPED_TRACE(::testing::Message()
                          << ::testing::PrintToString(a) << " | " << ::testing::PrintToString(b) << ": " << row.why);
@@ -339,13 +311,13 @@ TYPED_TEST(RectSetOpAll, UnionWithItself) {
         {{10, 10, 0, 0}, false}, {{0, 10, 10, 0}, false}, {{0, 0, 0, 0}, false},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = from_ints<T>(row.a);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a);
         SCOPED_TRACE(::testing::PrintToString(a));
         CzoRectT<T> ca(a), t(stale<T>());
         EXPECT_EQ(t.UnionRect(&ca, &ca), row.hit) << "A == B, separate target";
-        EXPECT_TRUE(same_edges(t, a));
+        EXPECT_TRUE(SameBits(t, a));
         EXPECT_EQ(ca.UnionRect(&ca, &ca), row.hit) << "this == A == B";
-        EXPECT_TRUE(same_edges(ca, a));
+        EXPECT_TRUE(SameBits(ca, a));
     }
 }
 
@@ -359,7 +331,7 @@ TYPED_TEST(RectSetOpAll, UnionIntoAnOperandIsTrueWhenTheOtherIsPositive) {
     };
     for (const auto& x : set) {
         for (const auto& y : set) {
-            const CzoRectT<T> a = from_ints<T>(x), b = from_ints<T>(y);
+            const CzoRectT<T> a = rect_from_ints<T>(x), b = rect_from_ints<T>(y);
             SCOPED_TRACE(::testing::Message() << ::testing::PrintToString(a) << " | " << ::testing::PrintToString(b));
             CzoRectT<T> ca(a), cb(b);
             if (b.left < b.right && b.top < b.bottom) {
@@ -411,10 +383,11 @@ TYPED_TEST(RectSetOpFloat, UnionNaNInATakesBsEdgeNaNInBIsStored) {
     }
 }
 
-TYPED_TEST(RectSetOpFloat, UnionNaNFigures) {
+TYPED_TEST(RectSetOpFloat, UnionTakesBsEdgeWhenAsIsNaN) {
     typedef TypeParam T;
-    // The documented figures: lefts NaN (in A) and 5 (in B) give 5; 5 in A and
-    // NaN in B give NaN.
+    // The union takes A's edge only when it is strictly beyond B's: a NaN
+    // left in A is beyond nothing, so lefts NaN (A) and 5 (B) give 5; 5 (A)
+    // and NaN (B) give B's NaN.
     const T nan = nan_<T>();
     CzoRectT<T> a(nan, T(0), T(10), T(10)), b(T(5), T(0), T(10), T(10)), t(stale<T>());
     t.UnionRect(&a, &b);
@@ -428,14 +401,14 @@ TYPED_TEST(RectSetOpFloat, UnionNaNFigures) {
            zt::special<T>::nan_payload()),
         t3(stale<T>());
     EXPECT_FALSE(t3.UnionRect(&a3, &b3));
-    EXPECT_TRUE(same_edges(t3, b3));
+    EXPECT_TRUE(SameBits(t3, b3));
 }
 
 TYPED_TEST(RectSetOpFloat, UnionTieTakesBsEdge) {
     typedef TypeParam T;
     const T p = T(0), m = -T(0);
-    // The documented figures: lefts -0 (A) and +0 (B) give +0; exchanged, -0.
-    // Every edge likewise.
+    // -0 and +0 compare equal, so a tie, and a tie takes B's edge: lefts -0
+    // (A) and +0 (B) give +0; exchanged, -0. Every edge likewise.
     check_union(CzoRectT<T>(m, m, m, m), CzoRectT<T>(p, p, p, p), CzoRectT<T>(p, p, p, p), false, false, false);
     check_union(CzoRectT<T>(p, p, p, p), CzoRectT<T>(m, m, m, m), CzoRectT<T>(m, m, m, m), false, false, false);
     check_union(CzoRectT<T>(m, p, m, p), CzoRectT<T>(p, m, p, m), CzoRectT<T>(p, m, p, m), false, false, false);

@@ -21,6 +21,7 @@
 #include <zo/zo.h>
 
 #include "queue_model.h"
+#include "support/compare.h"
 #include "rect_checks.h"
 #include "rect_values.h"
 
@@ -42,11 +43,11 @@ rc::Gen<long> raw_coordinate<long>() {
 }
 template <>
 rc::Gen<float> raw_coordinate<float>() {
-    return rc::gen::map(rc::gen::arbitrary<std::uint32_t>(), zr::float_bits);
+    return rc::gen::map(rc::gen::arbitrary<std::uint32_t>(), zt::float_from_bits);
 }
 template <>
 rc::Gen<double> raw_coordinate<double>() {
-    return rc::gen::map(rc::gen::arbitrary<std::uint64_t>(), zr::double_bits);
+    return rc::gen::map(rc::gen::arbitrary<std::uint64_t>(), zt::double_from_bits);
 }
 
 // A named extreme, a small integer, or any bit pattern.
@@ -93,16 +94,8 @@ CzoRectT<T> rect(const Edges<T>& e) {
     return CzoRectT<T>(e.l, e.t, e.r, e.b);
 }
 
-template <class T>
-bool same_bits(const CzoRectT<T>& p, const CzoRectT<T>& q) {
-    return zr::same_bits(p.left, q.left) && zr::same_bits(p.top, q.top) && zr::same_bits(p.right, q.right) &&
-           zr::same_bits(p.bottom, q.bottom);
-}
-template <class T>
-bool same_value(const CzoRectT<T>& p, const CzoRectT<T>& q) {
-    return zr::same_value(p.left, q.left) && zr::same_value(p.top, q.top) && zr::same_value(p.right, q.right) &&
-           zr::same_value(p.bottom, q.bottom);
-}
+using zt::same_bits;
+using zt::same_value;
 
 // --- Identities --------------------------------------------------------------------
 
@@ -150,8 +143,8 @@ void synonyms_agree() {
         q.NormalizeRect();
         RC_ASSERT(same_bits(p, q));
     }
-    RC_ASSERT(zr::same_value(ra.getWidth(), ra.Width()));
-    RC_ASSERT(zr::same_value(ra.getHeight(), ra.Height()));
+    RC_ASSERT(zt::same_value(ra.getWidth(), ra.Width()));
+    RC_ASSERT(zt::same_value(ra.getHeight(), ra.Height()));
     {
         CzoRectT<T> p = ra, q = ra;
         p += &rb;

@@ -65,8 +65,8 @@ Edges<T> edges(const CzoRectT<T>& r) {
 // A value and, for floating types, its bits, for failure messages.
 inline std::string show(int v) { return format("%d", v); }
 inline std::string show(long v) { return format("%ld", v); }
-inline std::string show(float v) { return format("%a [%08" PRIx32 "]", static_cast<double>(v), bits_of(v)); }
-inline std::string show(double v) { return format("%a [%016" PRIx64 "]", v, bits_of(v)); }
+inline std::string show(float v) { return format("%a [%08" PRIx32 "]", static_cast<double>(v), bits(v)); }
+inline std::string show(double v) { return format("%a [%016" PRIx64 "]", v, bits(v)); }
 template <class T>
 std::string show(Edges<T> e) {
     return "(" + show(e.l) + ", " + show(e.t) + ", " + show(e.r) + ", " + show(e.b) + ")";

@@ -17,10 +17,21 @@
 #include <limits>
 #include <type_traits>
 
+#include "support/bits.h"
+
 namespace zr {
 
+#if defined(__SIZEOF_INT128__)
 __extension__ typedef __int128 wide;
 __extension__ typedef unsigned __int128 uwide;
+#else
+// Targets without a 128-bit integer are 32-bit ones, where long is 32 bits
+// too: 64 bits then hold every exact sum and midpoint, and a double holds
+// every coordinate exactly (exact_order below).
+static_assert(sizeof(long) <= 4, "a 64-bit coordinate type needs a 128-bit integer");
+typedef long long wide;
+typedef unsigned long long uwide;
+#endif
 
 template <class T>
 struct Edges {
@@ -30,35 +41,11 @@ struct Edges {
 template <class T>
 using is_int = std::integral_constant<bool, std::is_integral<T>::value>;
 
-// --- Bits ---------------------------------------------------------------------
-inline std::uint32_t bits_of(float v) {
-    std::uint32_t u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-}
-inline std::uint64_t bits_of(double v) {
-    std::uint64_t u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-}
-template <class T>
-typename std::enable_if<is_int<T>::value, std::uint64_t>::type bits_of(T v) {
-    return static_cast<std::uint64_t>(v);
-}
-
-// Identical bits: what a copy, an exchange or a selection must give.
-template <class T>
-bool same_bits(T a, T b) {
-    return bits_of(a) == bits_of(b);
-}
-// The value an arithmetic rule fixes: identical bits (so the sign of a zero
-// counts), except that any NaN matches any NaN, since IEEE 754 does not fix
-// which payload an operation on NaNs passes on.
-template <class T>
-bool same_value(T a, T b) {
-    if (std::is_floating_point<T>::value && a != a && b != b) return true;
-    return same_bits(a, b);
-}
+// Bits, and the two comparisons (same bits; same value with any NaN equal),
+// from the shared test support.
+using zt::bits;
+using zt::same_bits;
+using zt::same_value;
 
 // --- Integer arithmetic, exact and then wrapped ---------------------------------
 // v reduced modulo 2^N into T (N the width of T), two's complement.
@@ -217,6 +204,10 @@ typename std::enable_if<std::is_floating_point<T>::value, bool>::type pt_in(Edge
 template <class T>
 typename std::enable_if<is_int<T>::value, int>::type exact_order(T a, double x) {
     if (std::isinf(x)) return x > 0 ? -1 : 1;
+    if (sizeof(T) <= 4) {  // a double holds every 32-bit integer exactly
+        const double w = static_cast<double>(a);
+        return w < x ? -1 : (w > x ? 1 : 0);
+    }
     int e = 0;
     const double f = std::frexp(x, &e);  // x = f * 2^e, 0.5 <= |f| < 1, or f = 0
     const long long m = static_cast<long long>(std::ldexp(f, 53));

@@ -17,16 +17,8 @@
 
 namespace zr {
 
-inline float float_bits(std::uint32_t u) {
-    float v;
-    std::memcpy(&v, &u, sizeof v);
-    return v;
-}
-inline double double_bits(std::uint64_t u) {
-    double v;
-    std::memcpy(&v, &u, sizeof v);
-    return v;
-}
+using zt::double_from_bits;
+using zt::float_from_bits;
 
 // Named values of T.
 template <class T>
@@ -101,17 +93,17 @@ std::vector<T> named_float_values() {
 template <>
 inline std::vector<float> named_values<float>() {
     std::vector<float> v = named_float_values<float>();
-    v.push_back(float_bits(0x7fc12345u));  // quiet NaN with a payload
-    v.push_back(float_bits(0xffc00001u));  // negative quiet NaN with a payload
-    v.push_back(float_bits(0x7f800001u));  // signalling NaN
+    v.push_back(float_from_bits(0x7fc12345u));  // quiet NaN with a payload
+    v.push_back(float_from_bits(0xffc00001u));  // negative quiet NaN with a payload
+    v.push_back(float_from_bits(0x7f800001u));  // signalling NaN
     return v;
 }
 template <>
 inline std::vector<double> named_values<double>() {
     std::vector<double> v = named_float_values<double>();
-    v.push_back(double_bits(0x7ff8123456789abcull));  // quiet NaN with a payload
-    v.push_back(double_bits(0xfff8000000000001ull));  // negative quiet NaN with a payload
-    v.push_back(double_bits(0x7ff0000000000001ull));  // signalling NaN
+    v.push_back(double_from_bits(0x7ff8123456789abcull));  // quiet NaN with a payload
+    v.push_back(double_from_bits(0xfff8000000000001ull));  // negative quiet NaN with a payload
+    v.push_back(double_from_bits(0x7ff0000000000001ull));  // signalling NaN
     v.push_back(1e39);                                // beyond the float range
     v.push_back(-1e39);
     v.push_back(1e-46);  // below the smallest float subnormal
@@ -136,8 +128,8 @@ typename std::enable_if<std::is_floating_point<T>::value, T>::type pick(std::uin
     static const std::vector<T> named = named_values<T>();
     if (sel < 64) return named[sel % named.size()];
     if (sel < 160) return static_cast<T>(static_cast<std::int8_t>(raw));
-    if (sizeof(T) == 4) return static_cast<T>(float_bits(static_cast<std::uint32_t>(raw)));
-    return static_cast<T>(double_bits(raw));
+    if (sizeof(T) == 4) return static_cast<T>(float_from_bits(static_cast<std::uint32_t>(raw)));
+    return static_cast<T>(double_from_bits(raw));
 }
 
 // A range-test argument: named, small, raw, or close to the edge e (the edge
@@ -152,7 +144,7 @@ double pick_range_arg(std::uint8_t sel, std::uint64_t raw, T e) {
         case 1:
             return static_cast<double>(static_cast<std::int8_t>(raw));
         case 2:
-            return double_bits(raw);
+            return double_from_bits(raw);
         case 3:
             return de;
         case 4:
