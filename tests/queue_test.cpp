@@ -2,7 +2,8 @@
 // lengths, 32-bit overflow, over-popping, empty reads): the growth arithmetic read
 // through the public fields, byte order across growth, pops, queries, block
 // pushes from the queue's own bytes, the 32-bit overflow guard, deep copies,
-// and the exact signatures callers depend on.
+// and a seeded random run against the reference model. What a caller can
+// and cannot write is in contract/queue.cpp.
 //
 // The block pushes from the queue's own buffer are the regression tests of
 // "src released before it is read"; a wrong implementation may still pass
@@ -15,14 +16,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "reliability/queue_model.h"
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
@@ -148,82 +149,6 @@ private:
     Fields saved_;
 };
 
-// --- Compile-time checks ------------------------------------------------------
-
-template <class T, class P>
-using call_push_block = decltype(std::declval<T>().push(std::declval<P>(), 0));
-template <class T>
-using call_front = decltype(std::declval<T>().front());
-template <class T>
-using call_back = decltype(std::declval<T>().back());
-template <class T>
-using call_empty = decltype(std::declval<T>().empty());
-template <class T>
-using call_size = decltype(std::declval<T>().size());
-template <class T>
-using call_pop = decltype(std::declval<T>().pop());
-template <class T>
-using call_pop_n = decltype(std::declval<T>().pop(1));
-
-// Exact member types. A cast to a member-function pointer compiles only if a
-// member of exactly that type exists; decltype(&Q::m) compiles only if m is
-// not overloaded, so the is_same checks also rule out a second (const)
-// overload.
-static_assert(std::is_same<decltype(static_cast<void (Q::*)(char)>(&Q::push)), void (Q::*)(char)>::value,
-              "push(char): one char by value, returns nothing, non-const");
-static_assert(std::is_same<decltype(static_cast<void (Q::*)(char*, int)>(&Q::push)), void (Q::*)(char*, int)>::value,
-              "push(char*, int): returns nothing, non-const");
-static_assert(!zt::is_detected<call_push_block, Q&, const char*>::value,
-              "the block push takes char*, not const char*: a const char* does not convert");
-static_assert(zt::is_detected<call_push_block, Q&, char*>::value, "the block push accepts char*");
-static_assert(std::is_same<decltype(static_cast<void (Q::*)()>(&Q::pop)), void (Q::*)()>::value,
-              "pop(): returns nothing, non-const");
-static_assert(std::is_same<decltype(static_cast<void (Q::*)(int)>(&Q::pop)), void (Q::*)(int)>::value,
-              "pop(int): returns nothing, non-const");
-static_assert(std::is_same<decltype(&Q::front), char* (Q::*)()>::value, "front(): char*, non-const, one overload");
-static_assert(std::is_same<decltype(&Q::back), char* (Q::*)()>::value, "back(): char*, non-const, one overload");
-static_assert(std::is_same<decltype(&Q::empty), bool (Q::*)()>::value, "empty(): bool, non-const, one overload");
-static_assert(std::is_same<decltype(&Q::size), unsigned int (Q::*)()>::value,
-              "size(): unsigned int, non-const, one overload");
-static_assert(sizeof(unsigned int) == 4, "size() returns 32 bits");
-static_assert(std::is_same<decltype(&Q::operator=), Q& (Q::*)(const Q&)>::value,
-              "operator=: const reference in, reference to the target out; no move assignment beside it");
-
-// Every query is non-const: none is callable on a const queue.
-static_assert(!zt::is_detected<call_front, const Q&>::value, "front is non-const");
-static_assert(!zt::is_detected<call_back, const Q&>::value, "back is non-const");
-static_assert(!zt::is_detected<call_empty, const Q&>::value, "empty is non-const");
-static_assert(!zt::is_detected<call_size, const Q&>::value, "size is non-const");
-static_assert(!zt::is_detected<call_pop, const Q&>::value && !zt::is_detected<call_pop_n, const Q&>::value,
-              "the pops are non-const");
-
-// Fields: types, and declared order head, count, capacity, buffer.
-static_assert(std::is_same<decltype(Q::head), std::uint32_t>::value, "head is std::uint32_t");
-static_assert(std::is_same<decltype(Q::count), std::uint32_t>::value, "count is std::uint32_t");
-static_assert(std::is_same<decltype(Q::capacity), std::uint32_t>::value, "capacity is std::uint32_t");
-static_assert(std::is_same<decltype(Q::buffer), char*>::value, "buffer is char*");
-static_assert(std::is_standard_layout<Q>::value, "plain class: offsetof is meaningful");
-static_assert(offsetof(Q, head) == 0, "head is the first field");
-static_assert(offsetof(Q, head) < offsetof(Q, count), "head before count");
-static_assert(offsetof(Q, count) < offsetof(Q, capacity), "count before capacity");
-static_assert(offsetof(Q, capacity) < offsetof(Q, buffer), "capacity before buffer");
-
-// Object model: plain, public non-virtual destructor that does work, deep
-// copies, no constructor taking a capacity.
-static_assert(!std::is_polymorphic<Q>::value, "CzoQueue is not polymorphic");
-static_assert(std::is_destructible<Q>::value, "the destructor is public");
-static_assert(!std::has_virtual_destructor<Q>::value, "the destructor is not virtual");
-static_assert(!std::is_trivially_destructible<Q>::value, "the destructor releases the buffer");
-static_assert(std::is_default_constructible<Q>::value, "default constructor");
-static_assert(std::is_copy_constructible<Q>::value, "copy constructible");
-static_assert(std::is_copy_assignable<Q>::value, "copy assignable");
-static_assert(std::is_constructible<Q, const Q&>::value && std::is_assignable<Q&, const Q&>::value,
-              "copies take a const reference");
-static_assert(!std::is_trivially_copy_constructible<Q>::value && !std::is_trivially_copy_assignable<Q>::value,
-              "copies are deep, not member-wise");
-static_assert(!std::is_constructible<Q, int>::value && !std::is_constructible<Q, std::uint32_t>::value,
-              "no constructor taking a capacity");
-
 // --- Construction ---------------------------------------------------------------
 
 TEST(QueueConstruct, NewQueueIsEmptyWithA1024ByteBuffer) {
@@ -309,184 +234,115 @@ TEST(QueuePush, EveryByteValueRoundTrips) {
     EXPECT_TRUE(FieldsAre(q, 0, 0, kInitial));
 }
 
-TEST(QueuePush, Pushes1024FitTheNextDoubles) {
-    Q q;
-    char* const first = q.buffer;
-    const std::vector<char> bytes = pattern(1025);
-    for (std::uint32_t i = 0; i < 1024; ++i) {
-        q.push(bytes[i]);
-        ASSERT_TRUE(FieldsAre(q, 0, i + 1, kInitial));
-        ASSERT_EQ(q.buffer, first) << "grew at push " << i + 1;
-    }
-    EXPECT_EQ(q.buffer[1023], bytes[1023]);  // the 1024th push filled the last byte
-    q.push(bytes[1024]);
-    EXPECT_TRUE(FieldsAre(q, 0, 1025, 2 * kInitial));
-    EXPECT_NE(q.buffer, first);
-    EXPECT_TRUE(Holds(q, bytes));
-}
+// --- Growth thresholds -------------------------------------------------------------
 
-TEST(QueuePush, KeepsDoublingWithOrderPreserved) {
-    Q q;
-    const std::vector<char> bytes = pattern(9000, 7);
-    std::uint32_t expect_cap = kInitial;
-    for (std::uint32_t i = 0; i < bytes.size(); ++i) {
-        const bool full = q.head + q.count >= q.capacity;
-        char* const before = q.buffer;
-        if (full) expect_cap *= 2;
-        q.push(bytes[i]);
-        ASSERT_TRUE(FieldsAre(q, 0, i + 1, expect_cap)) << "after push " << i + 1;
-        ASSERT_EQ(q.buffer != before, full) << "after push " << i + 1;
-    }
-    EXPECT_EQ(expect_cap, 16u * kInitial);  // 1024 -> 2048 -> 4096 -> 8192 -> 16384
-    EXPECT_TRUE(Holds(q, bytes));
-}
+// One step of a growth case: a run of n single pushes (none of which may
+// grow the buffer but the last, as the step says), a block push of n bytes,
+// or pop(n); then the fields it must leave and whether the buffer moved.
+struct GrowthStep {
+    enum Op { kSingles, kBlock, kPop } op;
+    std::uint32_t n;
+    std::uint32_t head, count, capacity;
+    bool grows;
+};
 
-TEST(QueuePush, With1023HeldASinglePushFillsTheLastByte) {
-    Q q;
-    push_block(q, pattern(1023));
-    char* const buf = q.buffer;
-    q.push(pat(1023));
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, kInitial));
-    EXPECT_EQ(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1024)));
+// The single push grows to 2 * capacity when head + count >= capacity; the
+// block push grows to capacity + 2 * len when head + count + len >=
+// capacity, so a block that would exactly fill the buffer grows it, and a
+// block of 0 bytes moves the held bytes to a new buffer of the same size
+// when none is free. Popped space before head never stops a growth.
+TEST(QueueGrowth, EachPushGrowsExactlyAtItsThreshold) {
+    typedef GrowthStep G;
+    static const struct {
+        const char* what;
+        std::vector<GrowthStep> steps;
+    } cases[] = {
+        {"1024 single pushes fit; the next doubles",
+         {{G::kSingles, 1024, 0, 1024, kInitial, false}, {G::kSingles, 1, 0, 1025, 2 * kInitial, true}}},
+        {"single pushes keep doubling",
+         {{G::kSingles, 1024, 0, 1024, kInitial, false},
+          {G::kSingles, 1, 0, 1025, 2 * kInitial, true},
+          {G::kSingles, 1023, 0, 2048, 2 * kInitial, false},
+          {G::kSingles, 1, 0, 2049, 4 * kInitial, true},
+          {G::kSingles, 2047, 0, 4096, 4 * kInitial, false},
+          {G::kSingles, 1, 0, 4097, 8 * kInitial, true},
+          {G::kSingles, 4095, 0, 8192, 8 * kInitial, false},
+          {G::kSingles, 1, 0, 8193, 16 * kInitial, true},
+          {G::kSingles, 807, 0, 9000, 16 * kInitial, false}}},
+        {"with 1023 held a single push fills the last byte",
+         {{G::kBlock, 1023, 0, 1023, kInitial, false}, {G::kSingles, 1, 0, 1024, kInitial, false}}},
+        {"a 1023-byte block fits", {{G::kBlock, 1023, 0, 1023, kInitial, false}}},
+        {"a 1024-byte block triples the capacity", {{G::kBlock, 1024, 0, 1024, 3 * kInitial, true}}},
+        {"with 1023 held one-byte blocks grow by 2, fit, grow by 2",
+         {{G::kSingles, 1023, 0, 1023, kInitial, false},
+          {G::kBlock, 1, 0, 1024, 1026, true},
+          {G::kBlock, 1, 0, 1025, 1026, false},
+          {G::kBlock, 1, 0, 1026, 1028, true}}},
+        {"a block that would exactly fill grows",
+         {{G::kBlock, 1000, 0, 1000, kInitial, false},
+          {G::kBlock, 24, 0, 1024, kInitial + 48, true},
+          {G::kBlock, 47, 0, 1071, kInitial + 48, false}}},
+        {"block growth adds twice the length to the current capacity",
+         {{G::kBlock, 1024, 0, 1024, 3 * kInitial, true},
+          {G::kBlock, 2000, 0, 3024, 3 * kInitial, false},
+          {G::kBlock, 100, 0, 3124, 3 * kInitial + 200, true}}},
+        {"block growth moves the held bytes to the start, though 990 bytes before head are free",
+         {{G::kBlock, 1000, 0, 1000, kInitial, false},
+          {G::kPop, 990, 990, 10, kInitial, false},
+          {G::kBlock, 30, 0, 40, kInitial + 60, true}}},
+        {"after a 1000-byte block and pop(999), 24 singles fit and the 25th doubles",
+         {{G::kBlock, 1000, 0, 1000, kInitial, false},
+          {G::kPop, 999, 999, 1, kInitial, false},
+          {G::kSingles, 24, 999, 25, kInitial, false},
+          {G::kSingles, 1, 0, 26, 2 * kInitial, true}}},
+        {"a zero-length block on a new queue copies nothing", {{G::kBlock, 0, 0, 0, kInitial, false}}},
+        {"a zero-length block with room does not grow",
+         {{G::kBlock, 1023, 0, 1023, kInitial, false},
+          {G::kPop, 5, 5, 1018, kInitial, false},
+          {G::kBlock, 0, 5, 1018, kInitial, false}}},
+        {"a zero-length block on a full buffer moves the bytes to a new buffer of the same size",
+         {{G::kSingles, 1024, 0, 1024, kInitial, false},
+          {G::kBlock, 0, 0, 1024, kInitial, true},
+          {G::kPop, 100, 100, 924, kInitial, false},
+          {G::kBlock, 0, 0, 924, kInitial, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q q;
+        std::deque<char> want;
+        std::uint32_t next = 0;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const GrowthStep& st = c.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            char* const before = q.buffer;
+            if (st.op == G::kSingles) {
+                for (std::uint32_t k = 0; k < st.n; ++k) {
+                    char* const buf = q.buffer;
+                    const std::uint32_t head = q.head, count = q.count, capacity = q.capacity;
+                    want.push_back(pat(next));
+                    q.push(pat(next++));
+                    if (k + 1 == st.n) break;  // the last push is checked below
+                    ASSERT_TRUE(FieldsAre(q, head, count + 1, capacity)) << "single push " << k + 1;
+                    ASSERT_EQ(q.buffer, buf) << "grew at single push " << k + 1;
+                }
+            } else if (st.op == G::kBlock) {
+                std::vector<char> block = pattern(st.n, next);
+                next += st.n;
+                want.insert(want.end(), block.begin(), block.end());
+                char src[1] = {'!'};  // the source of the zero-length block
+                q.push(st.n != 0 ? block.data() : src, static_cast<int>(st.n));
+            } else {
+                q.pop(static_cast<int>(st.n));
+                want.erase(want.begin(), want.begin() + st.n);
+            }
+            ASSERT_TRUE(FieldsAre(q, st.head, st.count, st.capacity));
+            EXPECT_EQ(q.buffer != before, st.grows) << (st.grows ? "kept its buffer" : "replaced its buffer");
+            ASSERT_TRUE(Holds(q, std::vector<char>(want.begin(), want.end())));
+        }
+    }
 }
 
 // --- Block pushes ---------------------------------------------------------------
-
-TEST(QueueBlockPush, A1023ByteBlockFits) {
-    Q q;
-    char* const buf = q.buffer;
-    push_block(q, pattern(1023));
-    EXPECT_TRUE(FieldsAre(q, 0, 1023, kInitial));
-    EXPECT_EQ(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1023)));
-}
-
-TEST(QueueBlockPush, A1024ByteBlockTriplesTheCapacity) {
-    Q q;
-    char* const buf = q.buffer;
-    push_block(q, pattern(1024));
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, 3 * kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1024)));
-}
-
-TEST(QueueBlockPush, OneByteBlocksWith1023Held) {
-    Q q;
-    push_each(q, pattern(1023));
-    std::vector<char> want = pattern(1023);
-
-    char a = 'A', b = 'B', c = 'C';
-    char* buf = q.buffer;
-    q.push(&a, 1);  // 1023 + 1 >= 1024: grows by 2 bytes, not into the last byte
-    want.push_back('A');
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, 1026));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, want));
-
-    buf = q.buffer;
-    q.push(&b, 1);  // 1024 + 1 < 1026: fits
-    want.push_back('B');
-    EXPECT_TRUE(FieldsAre(q, 0, 1025, 1026));
-    EXPECT_EQ(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, want));
-
-    q.push(&c, 1);  // 1025 + 1 >= 1026: grows by 2 again
-    want.push_back('C');
-    EXPECT_TRUE(FieldsAre(q, 0, 1026, 1028));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, want));
-}
-
-TEST(QueueBlockPush, ABlockThatWouldExactlyFillGrows) {
-    Q q;
-    push_block(q, pattern(1000));
-    push_block(q, pattern(24, 1000));  // 1000 + 24 >= 1024
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, kInitial + 48));
-    EXPECT_TRUE(Holds(q, pattern(1024)));
-    push_block(q, pattern(47, 1024));  // 1024 + 47 < 1072: fits
-    EXPECT_TRUE(FieldsAre(q, 0, 1071, kInitial + 48));
-    EXPECT_TRUE(Holds(q, pattern(1071)));
-}
-
-TEST(QueueBlockPush, GrowthAddsTwiceTheLengthToTheCurrentCapacity) {
-    Q q;
-    push_block(q, pattern(1024));        // capacity 3072
-    push_block(q, pattern(2000, 1024));  // 1024 + 2000 < 3072: fits
-    EXPECT_TRUE(FieldsAre(q, 0, 3024, 3072));
-    push_block(q, pattern(100, 3024));  // 3124 >= 3072: 3072 + 200
-    EXPECT_TRUE(FieldsAre(q, 0, 3124, 3272));
-    EXPECT_TRUE(Holds(q, pattern(3124)));
-}
-
-TEST(QueueBlockPush, GrowthMovesTheHeldBytesToTheStart) {
-    Q q;
-    push_block(q, pattern(1000));
-    q.pop(990);  // head 990, count 10: 990 bytes free before head
-    char* const buf = q.buffer;
-    push_block(q, pattern(30, 1000));  // 990 + 10 + 30 >= 1024: grows although 990 bytes were free
-    EXPECT_TRUE(FieldsAre(q, 0, 40, kInitial + 60));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_EQ(q.front(), q.buffer);
-    EXPECT_TRUE(Holds(q, pattern(40, 990)));
-}
-
-TEST(QueueBlockPush, After1000BlockAndPop999TwentyFourSinglesFitTheNextDoubles) {
-    Q q;
-    push_block(q, pattern(1000));
-    q.pop(999);
-    EXPECT_TRUE(FieldsAre(q, 999, 1, kInitial));
-    char* const buf = q.buffer;
-    for (std::uint32_t i = 0; i < 24; ++i) {
-        q.push(pat(1000 + i));
-        ASSERT_TRUE(FieldsAre(q, 999, 2 + i, kInitial)) << "single push " << i + 1;
-        ASSERT_EQ(q.buffer, buf) << "grew at single push " << i + 1;
-    }
-    EXPECT_EQ(q.back(), q.buffer + 1023);  // the 24th filled the buffer to its end
-    q.push(pat(1024));                     // the 25th doubles, though 999 bytes before head are free
-    EXPECT_TRUE(FieldsAre(q, 0, 26, 2 * kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_EQ(q.front(), q.buffer);
-    EXPECT_EQ(*q.front(), pat(999));  // the oldest remaining byte
-    EXPECT_TRUE(Holds(q, pattern(26, 999)));
-}
-
-TEST(QueueBlockPush, ZeroLengthCopiesNothingAndDoesNotGrowWhenThereIsRoom) {
-    Q q;
-    char src[1] = {'!'};
-    Fields before = fields(q);
-    q.push(src, 0);  // new queue: 0 + 0 < 1024
-    EXPECT_TRUE(Unchanged(q, before));
-    EXPECT_TRUE(Holds(q, std::vector<char>()));
-
-    push_block(q, pattern(1023));
-    q.pop(5);
-    before = fields(q);
-    q.push(src, 0);  // 5 + 1018 < 1024
-    EXPECT_TRUE(Unchanged(q, before));
-    EXPECT_TRUE(Holds(q, pattern(1018, 5)));
-}
-
-TEST(QueueBlockPush, ZeroLengthOnAFullBufferMovesTheBytesToANewBufferOfTheSameSize) {
-    Q q;
-    push_each(q, pattern(1024));
-    char src[1] = {'!'};
-    char* buf = q.buffer;
-    q.push(src, 0);  // head + count == capacity
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1024)));
-
-    // The same with popped bytes before head: they are reclaimed.
-    q.pop(100);
-    EXPECT_TRUE(FieldsAre(q, 100, 924, kInitial));
-    buf = q.buffer;
-    q.push(src, 0);
-    EXPECT_TRUE(FieldsAre(q, 0, 924, kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_EQ(q.front(), q.buffer);
-    EXPECT_TRUE(Holds(q, pattern(924, 100)));
-}
 
 TEST(QueueBlockPush, OrderPreservedAcrossMixedPushesAndGrowths) {
     Q q;
@@ -522,6 +378,10 @@ TEST(QueueBlockPush, NegativeLengthDoesNothing) {
     EXPECT_TRUE(Holds(q, pattern(280, 20)));
 }
 
+// Checked after each push: a negative length taken as 0 would grow a full
+// buffer to a new one of the same size, and a second such growth may get
+// the first buffer back from the allocator, so a check after both pushes
+// could see the same fields and buffer again.
 TEST(QueueBlockPush, NegativeLengthOnAFullOrEmptyQueueDoesNotGrow) {
     Q q;
     char src[1] = {'!'};
@@ -532,9 +392,10 @@ TEST(QueueBlockPush, NegativeLengthOnAFullOrEmptyQueueDoesNotGrow) {
 
     push_each(q, pattern(1024));  // head + count == capacity
     before = fields(q);
-    q.push(src, -1);
-    q.push(src, INT_MIN);
-    EXPECT_TRUE(Unchanged(q, before));
+    for (int len : {-1, INT_MIN, -1024}) {
+        q.push(src, len);
+        EXPECT_TRUE(Unchanged(q, before)) << "len " << len;
+    }
     EXPECT_TRUE(Holds(q, pattern(1024)));
 }
 
@@ -799,6 +660,9 @@ TEST(QueuePop, OverPoppingEmptiesWithHeadZero) {
         EXPECT_EQ(q.buffer, buf);
         EXPECT_EQ(q.front(), q.buffer);
         EXPECT_EQ(q.back(), nullptr);
+        q.push('z');  // the next byte goes to the start of the buffer
+        EXPECT_TRUE(FieldsAre(q, 0, 1, kInitial)) << "pop(" << n << ")";
+        EXPECT_EQ(q.buffer[0], 'z');
     }
     Q e;
     e.pop(5);
@@ -845,6 +709,9 @@ TEST(QueueQuery, FrontOnEmptyIsTheStartOfTheBufferBackIsNull) {
     q.pop();
     EXPECT_EQ(q.front(), q.buffer);
     EXPECT_EQ(q.back(), nullptr);
+    q.push('q');  // front() of the empty queue was where the next byte goes
+    EXPECT_EQ(*q.buffer, 'q');
+    q.pop();
 
     // After a growth too.
     push_block(q, pattern(5000));
@@ -927,6 +794,32 @@ TEST(QueueCopy, ConstructionFromNewAndFromEmptied) {
     Q d(s);
     EXPECT_TRUE(FieldsAre(d, 0, 0, kInitial + 4000));
     EXPECT_NE(d.buffer, s.buffer);
+}
+
+// Every small held count, with head 0 and above, by construction and by
+// assignment; each source is filled twice with different bytes, so that a
+// copy that skips its bytes cannot pass on what a recycled buffer held.
+TEST(QueueCopy, EveryHeldCountIsCopied) {
+    static const struct {
+        std::uint32_t pushed, popped;  // a block of pushed bytes, then pop(popped)
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 1}, {3, 1}, {3, 2}, {1030, 1029}, {1030, 1028}, {1030, 0}};
+    for (const auto& c : cases) {
+        for (std::uint32_t from : {0u, 128u}) {
+            Q s;
+            push_block(s, pattern(c.pushed, from));
+            s.pop(static_cast<int>(c.popped));
+            const std::vector<char> held = pattern(c.pushed - c.popped, from + c.popped);
+            const Q& source = s;
+            Q constructed(source);
+            EXPECT_TRUE(SameButOwnBuffer(constructed, s)) << c.pushed << " pushed, " << c.popped << " popped";
+            EXPECT_TRUE(Holds(constructed, held)) << c.pushed << " pushed, " << c.popped << " popped";
+            Q assigned;
+            push_block(assigned, pattern(7, 9000));
+            assigned = source;
+            EXPECT_TRUE(SameButOwnBuffer(assigned, s)) << c.pushed << " pushed, " << c.popped << " popped";
+            EXPECT_TRUE(Holds(assigned, held)) << c.pushed << " pushed, " << c.popped << " popped";
+        }
+    }
 }
 
 TEST(QueueCopy, CopiesAreIndependent) {
