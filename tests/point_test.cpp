@@ -204,64 +204,81 @@ TYPED_TEST(PointTemplateTest, EachCoordinateDependsOnlyOnItsOwnInputs) {
 
 typedef std::numeric_limits<long> LongLimits;
 
-TEST(PointLong, LargestPlusOneIsSmallest) {
-    const long max = volatile_load(LongLimits::max());
-    const long one = volatile_load(1L);
-    const long min = LongLimits::min();
-
-    const CzoPointT<long> sum = CzoPointT<long>(max, max) + CzoPointT<long>(one, one);
-    EXPECT_EQ(sum.x, min);
-    EXPECT_EQ(sum.y, min);
-
-    CzoPointT<long> p(max, 0);
-    p.Offset(one, one);
-    EXPECT_EQ(p.x, min);
-    EXPECT_EQ(p.y, 1L);
-
-    CzoPointT<long> q(0, max);
-    q.Offset(CzoPointT<long>(one, one));
-    EXPECT_EQ(q.x, 1L);
-    EXPECT_EQ(q.y, min);
-
-    CzoPointT<long> r(max, max);
-    r += CzoPointT<long>(one, one);
-    EXPECT_EQ(r.x, min);
-    EXPECT_EQ(r.y, min);
-}
-
-TEST(PointLong, SmallestMinusOneIsLargest) {
-    const long min = volatile_load(LongLimits::min());
-    const long one = volatile_load(1L);
-    const long max = LongLimits::max();
-
-    const CzoPointT<long> d = CzoPointT<long>(min, 0) - CzoPointT<long>(one, one);
-    EXPECT_EQ(d.x, max);
-    EXPECT_EQ(d.y, -1L);
-
-    CzoPointT<long> p(0, min);
-    p -= CzoPointT<long>(one, one);
-    EXPECT_EQ(p.x, -1L);
-    EXPECT_EQ(p.y, max);
-
-    CzoPointT<long> q(min, min);
-    q.Offset(-one, -one);
-    EXPECT_EQ(q, CzoPointT<long>(max, max));
-}
-
+// Every sum and difference form on a table of operands at the limits: the
+// result wraps around at the width of long.
 TEST(PointLong, SumsAndDifferencesWrapAtTheFullWidth) {
+    typedef CzoPointT<long> P;
+    const long max = LongLimits::max(), min = LongLimits::min();
+    static const struct {
+        long ax, ay, bx, by;  // the point a and the operand b
+        long sx, sy;          // a + b, wrapped
+        long dx, dy;          // a - b, wrapped
+    } cases[] = {
+        {max, max, 1, 1, min, min, max - 1, max - 1},
+        {max, 0, 1, 1, min, 1, max - 1, -1},
+        {0, max, 1, 1, 1, min, -1, max - 1},
+        {min, 0, 1, 1, min + 1, 1, max, -1},
+        {0, min, 1, 1, 1, min + 1, -1, max},
+        {min, min, -1, -1, max, max, min + 1, min + 1},
+        {max, min, max, min, -2, 0, 0, 0},
+        {min, max, max, min, -1, -1, 1, -1},
+        {max, min, min, max, -1, -1, -1, 1},
+    };
+    for (const auto& c : cases) {
+        const P a(volatile_load(c.ax), volatile_load(c.ay));
+        const P b(volatile_load(c.bx), volatile_load(c.by));
+        const P sum(c.sx, c.sy), diff(c.dx, c.dy);
+        SCOPED_TRACE(::testing::PrintToString(a) + " and " + ::testing::PrintToString(b));
+        EXPECT_EQ(a + b, sum);
+        P p = a;
+        p.Offset(b.x, b.y);
+        EXPECT_EQ(p, sum);
+        P q = a;
+        q.Offset(b);
+        EXPECT_EQ(q, sum);
+        P r = a;
+        r += b;
+        EXPECT_EQ(r, sum);
+        EXPECT_EQ(a - b, diff);
+        P t = a;
+        t -= b;
+        EXPECT_EQ(t, diff);
+    }
+    CzoPointT<long> self(volatile_load(max), volatile_load(min));
+    self += self;
+    EXPECT_EQ(self, CzoPointT<long>(-2, 0));
+}
+
+// The same wrap-around with the amount a literal, so that the optimiser
+// knows its sign: were a sum or a negation signed overflow in C++
+// (undefined), it could assume that max + 1 exceeds max, or that -x differs
+// from the smallest long, and fold these comparisons into the wrong answer.
+// In the comparisons below (not through EXPECT_EQ, whose out-of-line helper
+// the optimiser cannot see through) that shows such a formula in a build
+// without UndefinedBehaviorSanitizer.
+TEST(PointLong, WrapAroundHoldsWhereTheOptimiserKnowsTheAmount) {
+    typedef CzoPointT<long> P;
     const long max = volatile_load(LongLimits::max());
     const long min = volatile_load(LongLimits::min());
-
-    EXPECT_EQ(CzoPointT<long>(max, min) + CzoPointT<long>(max, min), CzoPointT<long>(-2, 0));
-    EXPECT_EQ(CzoPointT<long>(min, max) - CzoPointT<long>(max, min), CzoPointT<long>(1, -1));
-    EXPECT_EQ(CzoPointT<long>(max, min) + CzoPointT<long>(min, max), CzoPointT<long>(-1, -1));
-
-    CzoPointT<long> p(max, min);
-    p += p;
-    EXPECT_EQ(p, CzoPointT<long>(-2, 0));
-    CzoPointT<long> q(min, max);
-    q -= CzoPointT<long>(max, min);
-    EXPECT_EQ(q, CzoPointT<long>(1, -1));
+    const P up = P(max, 0) + P(1, 1);
+    EXPECT_TRUE(up.x == LongLimits::min()) << up.x;
+    EXPECT_TRUE(up.x < max) << up.x;
+    P offset(max, 0);
+    offset.Offset(1, 1);
+    EXPECT_TRUE(offset.x < max) << offset.x;
+    P plus(max, 0);
+    plus += P(1, 1);
+    EXPECT_TRUE(plus.x == LongLimits::min()) << plus.x;
+    const P down = P(min, 0) - P(1, 1);
+    EXPECT_TRUE(down.x == LongLimits::max()) << down.x;
+    EXPECT_TRUE(down.x > min) << down.x;
+    P minus(min, 0);
+    minus -= P(1, 1);
+    EXPECT_TRUE(minus.x > min) << minus.x;
+    const P n = -P(min, 1);
+    EXPECT_TRUE(n.x == LongLimits::min()) << n.x;  // the smallest value negates to itself
+    EXPECT_TRUE(n.x == min) << n.x;
+    EXPECT_TRUE(n == P(min, -1)) << ::testing::PrintToString(n);
 }
 
 TEST(PointLong, NegationIsTwosComplement) {

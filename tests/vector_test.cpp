@@ -313,16 +313,46 @@ TEST(VectorTemplate, SquaresOverflowAndUnderflowAsThePlainFormulaGives) {
     EXPECT_EQ(inf.getLength(), S::inf());
 }
 
-TEST(VectorTemplate, NormalizeMakesAUnitVector) {
-    V v = vec(3, 0, 4);
-    v.Normalize();
-    expect_bits(v, 0.6, 0, 0.8);
-    V u = vec(0, -2, 0);
-    u.Normalize();
-    expect_bits(u, 0, -1, 0);
-    V w = vec(0, 0, -0.0);
-    w.Normalize();
-    expect_bits(w, 0, 0, -0.0);
+// The length L as getLength gives it, then each component divided by L, or
+// by 1 where L is 0: a vector whose squared length is 0 (zeros of either
+// sign, components whose squares underflow) is left as it is; a subnormal
+// square gives a length a little below the component; a squared length that
+// overflows to infinity divides every component to a zero of its own sign.
+TEST(VectorTemplate, NormalizeDividesByTheLengthOrLeavesAZeroLengthVector) {
+    const double inf = S::inf();
+    static const struct {
+        double in[3];
+        double length;
+        double out[3];
+    } cases[] = {
+        {{3, 0, 4}, 5, {0.6, 0, 0.8}},
+        {{0, -2, 0}, 2, {0, -1, 0}},
+        {{0, 0, 0}, 0, {0, 0, 0}},
+        {{-0.0, 0, 0}, 0, {-0.0, 0, 0}},
+        {{0, -0.0, 0}, 0, {0, -0.0, 0}},
+        {{0, 0, -0.0}, 0, {0, 0, -0.0}},
+        {{-0.0, -0.0, -0.0}, 0, {-0.0, -0.0, -0.0}},
+        {{1e-170, 0, 0}, 0, {1e-170, 0, 0}},
+        {{-1e-170, 1e-163, -0.0}, 0, {-1e-170, 1e-163, -0.0}},
+        {{1e-170, -1e-170, 1e-170}, 0, {1e-170, -1e-170, 1e-170}},
+        {{1e-160, 0, 0}, 9.9999443357584898e-161, {1.0000055664551362, 0, 0}},
+        {{0, 0, -1e-160}, 9.9999443357584898e-161, {0, 0, -1.0000055664551362}},
+        {{1e200, 0, 0}, inf, {0, 0, 0}},
+        {{-1e200, 1, -1e-300}, inf, {-0.0, 0, -0.0}},
+        {{-1e200, 1e200, -1}, inf, {-0.0, 0, -0.0}},
+    };
+    for (const auto& c : cases) {
+        V v = vec(c.in[0], c.in[1], c.in[2]);
+        SCOPED_TRACE(zt::show(v));
+        EXPECT_TRUE(zt::SameBits(v.getLength(), c.length));
+        v.Normalize();
+        expect_bits(v, c.out[0], c.out[1], c.out[2]);
+    }
+    // An infinite component: inf / inf is NaN, the others go to 0.
+    V i = vec(S::inf(), 2, -3);
+    i.Normalize();
+    EXPECT_TRUE(std::isnan(i.x));
+    expect_bits(V(0, i.y, i.z), 0, 0, -0.0);
 }
 
 TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
@@ -337,18 +367,6 @@ TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
     expect_bits(w, 0.48676005648091714, 0.42145887001459326, 0.76513859417801977);
 }
 
-TEST(VectorTemplate, NormalizeLeavesAZeroLengthVector) {
-    V z = vec(0, 0, 0);
-    z.Normalize();
-    expect_bits(z, 0, 0, 0);
-    V nz = vec(-0.0, 0, 0);
-    nz.Normalize();
-    expect_bits(nz, -0.0, 0, 0);
-    V all = vec(-0.0, -0.0, -0.0);
-    all.Normalize();
-    expect_bits(all, -0.0, -0.0, -0.0);
-}
-
 TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
     for (int i = 0; i < 3; ++i) {
         V v = vec(3, 0, 4);
@@ -358,40 +376,6 @@ TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
         EXPECT_TRUE(std::isnan(v.y)) << i;
         EXPECT_TRUE(std::isnan(v.z)) << i;
     }
-}
-
-TEST(VectorTemplate, NormalizeWhereTheSquaredLengthUnderflows) {
-    // The square of 1e-170 is 0: the length is 0, replaced by 1, and the
-    // vector is left as it is.
-    V v = vec(1e-170, 0, 0);
-    v.Normalize();
-    expect_bits(v, 1e-170, 0, 0);
-    V w = vec(-1e-170, 1e-163, -0.0);
-    w.Normalize();
-    expect_bits(w, -1e-170, 1e-163, -0.0);
-    // The square of 1e-160 is subnormal: the length is a little below
-    // 1e-160 and the result a little above 1.
-    V s = vec(1e-160, 0, 0);
-    s.Normalize();
-    expect_bits(s, 1.0000055664551362, 0, 0);
-    V t = vec(0, 0, -1e-160);
-    t.Normalize();
-    expect_bits(t, 0, 0, -1.0000055664551362);
-}
-
-TEST(VectorTemplate, NormalizeWhereTheSquaredLengthOverflows) {
-    // The squared length is infinite, so every component divided by it is 0.
-    V v = vec(1e200, 0, 0);
-    v.Normalize();
-    expect_bits(v, 0, 0, 0);
-    V w = vec(-1e200, 1, -1e-300);
-    w.Normalize();
-    expect_bits(w, -0.0, 0, -0.0);
-    // An infinite component: inf / inf is NaN, the others go to 0.
-    V i = vec(S::inf(), 2, -3);
-    i.Normalize();
-    EXPECT_TRUE(std::isnan(i.x));
-    expect_bits(V(0, i.y, i.z), 0, 0, -0.0);
 }
 
 // ---------------------------------------------------------------------------
