@@ -11,21 +11,19 @@
 #include <zo/color.h>
 
 #include "support/detect.h"
+#include "support/operators.h"
 
 namespace {
 
+using zt::call_assign;
+using zt::call_eq;
+using zt::call_plus;
 using zt::has_move_assign;
 using zt::is_detected;
 typedef zoColor4f C;
 
-template <class R, class S>
-using call_assign = decltype(std::declval<R>() = std::declval<S>());
 template <class R>
 using call_set = decltype(std::declval<R>().set(0.0f, 0.0f, 0.0f, 0.0f));
-template <class A, class B>
-using call_eq = decltype(std::declval<A>() == std::declval<B>());
-template <class A, class B>
-using call_plus = decltype(std::declval<A>() + std::declval<B>());
 
 // Members: one copy assignment, which a temporary uses too; set gives void
 // on a non-const colour; four floats or nothing construct it.

@@ -12,29 +12,22 @@
 #include <zo/point.h>
 
 #include "support/detect.h"
+#include "support/operators.h"
 
 namespace {
 
+using zt::call_assign;
+using zt::call_eq;
+using zt::call_minus;
+using zt::call_minus_assign;
+using zt::call_ne;
+using zt::call_negate;
+using zt::call_plus;
+using zt::call_plus_assign;
 using zt::has_move_assign;
 using zt::is_detected;
 using zt::round_up;
 
-template <class R, class S>
-using call_assign = decltype(std::declval<R>() = std::declval<S>());
-template <class R, class S>
-using call_eq = decltype(std::declval<R>() == std::declval<S>());
-template <class R, class S>
-using call_ne = decltype(std::declval<R>() != std::declval<S>());
-template <class R, class S>
-using call_plus = decltype(std::declval<R>() + std::declval<S>());
-template <class R, class S>
-using call_minus = decltype(std::declval<R>() - std::declval<S>());
-template <class R>
-using call_negate = decltype(-std::declval<R>());
-template <class R, class S>
-using call_plus_assign = decltype(std::declval<R>() += std::declval<S>());
-template <class R, class S>
-using call_minus_assign = decltype(std::declval<R>() -= std::declval<S>());
 template <class R, class S>
 using call_Offset = decltype(std::declval<R>().Offset(std::declval<S>()));
 template <class R>
