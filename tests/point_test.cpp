@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -27,7 +28,7 @@ using zt::volatile_load;
 template <class T>
 class PointTemplateTest : public ::testing::Test {};
 typedef ::testing::Types<long, float, double> CoordinateTypes;
-TYPED_TEST_SUITE(PointTemplateTest, CoordinateTypes, );
+TYPED_TEST_SUITE(PointTemplateTest, CoordinateTypes, zt::CoordNames);
 
 TYPED_TEST(PointTemplateTest, ConstructorStoresBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
@@ -308,7 +309,7 @@ TEST(PointLong, ComparisonIsIntegerEquality) {
 
 template <class T>
 class PointFloatingTest : public ::testing::Test {};
-TYPED_TEST_SUITE(PointFloatingTest, zt::FloatCoords, );
+TYPED_TEST_SUITE(PointFloatingTest, zt::FloatCoords, zt::CoordNames);
 
 TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
     typedef TypeParam T;
@@ -522,7 +523,17 @@ TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
 template <class N>
 class NamedPointTest : public ::testing::Test {};
 typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedTypes;
-TYPED_TEST_SUITE(NamedPointTest, NamedTypes, );
+// Names the typed tests by their class (NamedPointTest/CzoPointf).
+struct NamedPointNames {
+    template <class N>
+    static std::string GetName(int) {
+        if (std::is_same<N, CzoPoint>::value) return "CzoPoint";
+        if (std::is_same<N, CzoPointf>::value) return "CzoPointf";
+        if (std::is_same<N, CzoPointd>::value) return "CzoPointd";
+        return "other";
+    }
+};
+TYPED_TEST_SUITE(NamedPointTest, NamedTypes, NamedPointNames);
 
 TYPED_TEST(NamedPointTest, ConstructorsStoreTheCoordinates) {
     typedef TypeParam N;
@@ -647,7 +658,7 @@ TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
 template <class N>
 class NamedFloatingPointTest : public ::testing::Test {};
 typedef ::testing::Types<CzoPointf, CzoPointd> NamedFloatingTypes;
-TYPED_TEST_SUITE(NamedFloatingPointTest, NamedFloatingTypes, );
+TYPED_TEST_SUITE(NamedFloatingPointTest, NamedFloatingTypes, NamedPointNames);
 
 TYPED_TEST(NamedFloatingPointTest, CopiesKeepSignedZerosAndNaNPayloads) {
     typedef TypeParam N;
