@@ -1,9 +1,10 @@
 // The byte queue, with the faults it mends (own-buffer pushes, negative
 // lengths, 32-bit overflow, over-popping, empty reads): the growth arithmetic read
 // through the public fields, byte order across growth, pops, queries, block
-// pushes from the queue's own bytes, the 32-bit overflow guard, deep copies,
-// and a seeded random run against the reference model. What a caller can
-// and cannot write is in contract/queue.cpp.
+// pushes from the queue's own bytes and the 32-bit overflow guard. The
+// copies are in queue_copy_test.cpp, a seeded random run against the
+// reference model in queue_model_test.cpp, and what a caller can and cannot
+// write in contract/queue.cpp.
 //
 // The block pushes from the queue's own buffer are the regression tests of
 // "src released before it is read"; a wrong implementation may still pass
@@ -11,7 +12,6 @@
 // file under AddressSanitizer.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -19,135 +19,28 @@
 #include <deque>
 #include <new>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "reliability/queue_model.h"
+#include "support/queue.h"
 #include "support/testing.h"
 
 namespace {
 
-// --- Helpers ------------------------------------------------------------------
-
 typedef CzoQueue Q;
-
-const std::uint32_t kInitial = 1024;
-
-// A byte pattern with no short period (the top byte of a multiplicative
-// hash), so that a shifted or repeated run of bytes does not compare equal.
-char pat(std::uint32_t i) { return static_cast<char>((i * 2654435761u) >> 24); }
-
-std::vector<char> pattern(std::uint32_t n, std::uint32_t from = 0) {
-    std::vector<char> v(n);
-    for (std::uint32_t i = 0; i < n; ++i)
-        v[i] = pat(from + i);
-    return v;
-}
-
-std::vector<char> concat(const std::vector<char>& a, const std::vector<char>& b) {
-    std::vector<char> v(a);
-    v.insert(v.end(), b.begin(), b.end());
-    return v;
-}
-
-// A snapshot of the public fields.
-struct Fields {
-    std::uint32_t head, count, capacity;
-    char* buffer;
-};
-Fields fields(const Q& q) {
-    Fields f = {q.head, q.count, q.capacity, q.buffer};
-    return f;
-}
-std::string show(const Fields& f) {
-    return "{head " + std::to_string(f.head) + ", count " + std::to_string(f.count) + ", capacity " +
-           std::to_string(f.capacity) + "}";
-}
-
-// head, count and capacity are exactly (h, n, c), and the invariant holds.
-::testing::AssertionResult FieldsAre(const Q& q, std::uint32_t h, std::uint32_t n, std::uint32_t c) {
-    const Fields f = fields(q);
-    if (f.head != h || f.count != n || f.capacity != c)
-        return ::testing::AssertionFailure()
-               << "fields are " << show(f) << ", expected " << show(Fields{h, n, c, nullptr});
-    if (static_cast<std::uint64_t>(f.head) + f.count > f.capacity)
-        return ::testing::AssertionFailure() << "invariant head + count <= capacity broken: " << show(f);
-    if (f.count == 0 && f.head != 0) return ::testing::AssertionFailure() << "empty with head != 0: " << show(f);
-    if (f.buffer == nullptr) return ::testing::AssertionFailure() << "buffer is null: " << show(f);
-    return ::testing::AssertionSuccess();
-}
-
-// All four fields equal those of the snapshot (the same buffer too).
-::testing::AssertionResult Unchanged(const Q& q, const Fields& before) {
-    const Fields f = fields(q);
-    if (f.head == before.head && f.count == before.count && f.capacity == before.capacity && f.buffer == before.buffer)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "fields are " << show(f)
-                                         << (f.buffer != before.buffer ? " (new buffer)" : "") << ", expected "
-                                         << show(before);
-}
-
-// q holds exactly the bytes of want, oldest first, and the queries agree
-// with the fields.
-::testing::AssertionResult Holds(Q& q, const std::vector<char>& want) {
-    if (q.size() != want.size())
-        return ::testing::AssertionFailure() << "size() is " << q.size() << ", expected " << want.size();
-    if (q.count != want.size()) return ::testing::AssertionFailure() << "count is " << q.count;
-    if (q.empty() != want.empty()) return ::testing::AssertionFailure() << "empty() is " << q.empty();
-    if (q.front() != q.buffer + q.head) return ::testing::AssertionFailure() << "front() is not buffer + head";
-    if (want.empty()) {
-        if (q.back() != nullptr) return ::testing::AssertionFailure() << "back() of an empty queue is not null";
-        return ::testing::AssertionSuccess();
-    }
-    if (q.back() != q.buffer + q.head + q.count - 1)
-        return ::testing::AssertionFailure() << "back() is not buffer + head + count - 1";
-    for (std::size_t i = 0; i < want.size(); ++i)
-        if (q.front()[i] != want[i])
-            return ::testing::AssertionFailure()
-                   << "byte " << i << " is " << int(static_cast<unsigned char>(q.front()[i])) << ", expected "
-                   << int(static_cast<unsigned char>(want[i]));
-    return ::testing::AssertionSuccess();
-}
-
-// p or n, through a value the compiler cannot see through: g++ warns about
-// the memcpy of a block push on paths the call never takes (a null or 1-byte
-// source with a negative or overflowing length).
-char* hide(char* p) {
-    char* volatile v = p;
-    return v;
-}
-char* null_src() { return hide(nullptr); }
-int hide(int n) {
-    volatile int v = n;
-    return v;
-}
-
-void push_each(Q& q, const std::vector<char>& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        q.push(bytes[i]);
-}
-void push_block(Q& q, std::vector<char> bytes) {  // a copy: the source is not the queue's
-    q.push(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-// Restores the real fields of a queue whose fields a white-box test faked,
-// before the queue is destroyed, whatever the test's outcome.
-class FieldGuard {
-public:
-    explicit FieldGuard(Q& q) : q_(q), saved_(fields(q)) {}
-    ~FieldGuard() {
-        q_.head = saved_.head;
-        q_.count = saved_.count;
-        q_.capacity = saved_.capacity;
-        q_.buffer = saved_.buffer;
-    }
-    FieldGuard(const FieldGuard&) = delete;
-    FieldGuard& operator=(const FieldGuard&) = delete;
-
-private:
-    Q& q_;
-    Fields saved_;
-};
+using zt::concat;
+using zt::FieldGuard;
+using zt::Fields;
+using zt::fields;
+using zt::FieldsAre;
+using zt::hide;
+using zt::Holds;
+using zt::kInitial;
+using zt::null_src;
+using zt::pat;
+using zt::pattern;
+using zt::push_block;
+using zt::push_each;
+using zt::Unchanged;
 
 // --- Construction ---------------------------------------------------------------
 
@@ -748,326 +641,6 @@ TEST(QueueQuery, FrontAndBackStayValidUntilAGrowingPush) {
     EXPECT_EQ(*b, pat(9));
     // A read of a run straight from front().
     EXPECT_EQ(std::memcmp(f, pattern(510).data(), 510), 0);
-}
-
-// --- Copies -----------------------------------------------------------------------
-
-// a and b have equal fields (other than the buffer, which must differ) and
-// the same held bytes at the same offsets.
-::testing::AssertionResult SameButOwnBuffer(Q& a, Q& b) {
-    if (a.head != b.head || a.count != b.count || a.capacity != b.capacity)
-        return ::testing::AssertionFailure() << show(fields(a)) << " vs " << show(fields(b));
-    if (a.buffer == b.buffer) return ::testing::AssertionFailure() << "the two queues share one buffer";
-    if (a.count != 0 && std::memcmp(a.buffer + a.head, b.buffer + b.head, a.count) != 0)
-        return ::testing::AssertionFailure() << "held bytes differ";
-    return ::testing::AssertionSuccess();
-}
-
-// A source with head > 0 and a capacity above the initial one.
-void make_source(Q& s) {
-    push_block(s, pattern(1024));  // capacity 3072
-    s.pop(999);                    // head 999, count 25
-}
-
-TEST(QueueCopy, ConstructionIsDeepWithTheSameFields) {
-    Q s;
-    make_source(s);
-    const Fields before = fields(s);
-    Q c(s);
-    EXPECT_TRUE(SameButOwnBuffer(c, s));
-    EXPECT_TRUE(FieldsAre(c, 999, 25, 3 * kInitial));
-    EXPECT_TRUE(Unchanged(s, before));
-    EXPECT_TRUE(Holds(c, pattern(25, 999)));
-    c.buffer[c.capacity - 1] = 'e';  // the copy's buffer has the source's capacity (ASan checks)
-}
-
-TEST(QueueCopy, ConstructionFromNewAndFromEmptied) {
-    Q n;
-    Q c(n);
-    EXPECT_TRUE(SameButOwnBuffer(c, n));
-    EXPECT_TRUE(FieldsAre(c, 0, 0, kInitial));
-    EXPECT_EQ(c.back(), nullptr);
-
-    Q s;
-    push_block(s, pattern(2000));
-    s.pop(2000);
-    Q d(s);
-    EXPECT_TRUE(FieldsAre(d, 0, 0, kInitial + 4000));
-    EXPECT_NE(d.buffer, s.buffer);
-}
-
-// Every small held count, with head 0 and above, by construction and by
-// assignment; each source is filled twice with different bytes, so that a
-// copy that skips its bytes cannot pass on what a recycled buffer held.
-TEST(QueueCopy, EveryHeldCountIsCopied) {
-    static const struct {
-        std::uint32_t pushed, popped;  // a block of pushed bytes, then pop(popped)
-    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 1}, {3, 1}, {3, 2}, {1030, 1029}, {1030, 1028}, {1030, 0}};
-    for (const auto& c : cases) {
-        for (std::uint32_t from : {0u, 128u}) {
-            Q s;
-            push_block(s, pattern(c.pushed, from));
-            s.pop(static_cast<int>(c.popped));
-            const std::vector<char> held = pattern(c.pushed - c.popped, from + c.popped);
-            const Q& source = s;
-            Q constructed(source);
-            EXPECT_TRUE(SameButOwnBuffer(constructed, s)) << c.pushed << " pushed, " << c.popped << " popped";
-            EXPECT_TRUE(Holds(constructed, held)) << c.pushed << " pushed, " << c.popped << " popped";
-            Q assigned;
-            push_block(assigned, pattern(7, 9000));
-            assigned = source;
-            EXPECT_TRUE(SameButOwnBuffer(assigned, s)) << c.pushed << " pushed, " << c.popped << " popped";
-            EXPECT_TRUE(Holds(assigned, held)) << c.pushed << " pushed, " << c.popped << " popped";
-        }
-    }
-}
-
-TEST(QueueCopy, CopiesAreIndependent) {
-    Q s;
-    make_source(s);
-    Q c(s);
-    c.front()[0] = '#';
-    c.push('c');
-    c.pop(3);
-    EXPECT_TRUE(FieldsAre(s, 999, 25, 3 * kInitial));
-    EXPECT_TRUE(Holds(s, pattern(25, 999)));
-    s.push('s');
-    s.pop();
-    EXPECT_TRUE(FieldsAre(c, 1002, 23, 3 * kInitial));
-    std::vector<char> want = pattern(22, 1002);
-    want.push_back('c');
-    EXPECT_TRUE(Holds(c, want));
-}
-
-TEST(QueueCopy, CopyOutlivesItsSource) {
-    Q* s = new Q;
-    make_source(*s);
-    Q c(*s);
-    Q a;
-    a = *s;
-    delete s;
-    EXPECT_TRUE(Holds(c, pattern(25, 999)));
-    EXPECT_TRUE(Holds(a, pattern(25, 999)));
-    c.push('x');
-    a.push('y');
-}
-
-// Applies one scripted sequence to both queues and checks after each step
-// that they agree field for field (so they grow at the same push).
-void same_future(Q& a, Q& b) {
-    char blk[64];
-    for (int i = 0; i < 64; ++i)
-        blk[i] = pat(5000 + static_cast<std::uint32_t>(i));
-    for (int step = 0; step < 3000; ++step) {
-        switch (step % 9) {
-            case 0:
-            case 1:
-            case 2:
-            case 3:
-                a.push(pat(static_cast<std::uint32_t>(step)));
-                b.push(pat(static_cast<std::uint32_t>(step)));
-                break;
-            case 4:
-                a.push(blk, step % 64);
-                b.push(blk, step % 64);
-                break;
-            case 5:
-                a.pop(step % 13);
-                b.pop(step % 13);
-                break;
-            case 6:
-                a.pop();
-                b.pop();
-                break;
-            case 7:
-                a.push(blk, 0);
-                b.push(blk, 0);
-                break;
-            default:
-                a.push(blk, 1);
-                b.push(blk, 1);
-                break;
-        }
-        ASSERT_TRUE(SameButOwnBuffer(a, b)) << "step " << step;
-    }
-}
-
-TEST(QueueCopy, TheCopyGrowsWhereTheSourceGrows) {
-    Q s;
-    push_block(s, pattern(1000));
-    s.pop(999);
-    Q c(s);  // head 999 kept: 24 singles fit, the 25th doubles
-    for (int i = 0; i < 24; ++i)
-        c.push('.');
-    EXPECT_TRUE(FieldsAre(c, 999, 25, kInitial));
-    c.push('.');
-    EXPECT_TRUE(FieldsAre(c, 0, 26, 2 * kInitial));
-}
-
-TEST(QueueCopy, ConstructedCopyBehavesAsTheSource) {
-    Q s;
-    make_source(s);
-    Q c(s);
-    same_future(s, c);
-}
-
-TEST(QueueCopy, AssignmentIsDeepAndReturnsTheTarget) {
-    Q s;
-    make_source(s);
-    const Fields before = fields(s);
-    Q t;
-    push_block(t, pattern(100, 7000));
-    Q& r = (t = s);
-    EXPECT_EQ(&r, &t);
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_TRUE(Unchanged(s, before));
-    EXPECT_TRUE(Holds(t, pattern(25, 999)));
-    t.buffer[t.capacity - 1] = 'e';  // own buffer of the source's capacity (ASan checks)
-}
-
-TEST(QueueCopy, AssignmentTakesTheSourceCapacityEvenWhenSmaller) {
-    Q s;
-    push_block(s, pattern(30));
-    s.pop(4);
-    Q t;
-    push_block(t, pattern(5000));  // capacity 11024
-    t.pop(17);
-    t = s;
-    EXPECT_TRUE(FieldsAre(t, 4, 26, kInitial));
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_TRUE(Holds(t, pattern(26, 4)));
-}
-
-TEST(QueueCopy, AssignmentFromAnEmptyQueue) {
-    Q s;
-    Q t;
-    push_block(t, pattern(300));
-    t = s;
-    EXPECT_TRUE(FieldsAre(t, 0, 0, kInitial));
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_EQ(t.back(), nullptr);
-    EXPECT_EQ(t.front(), t.buffer);
-}
-
-TEST(QueueCopy, AssignedCopyIsIndependentAndBehavesAsTheSource) {
-    Q s;
-    make_source(s);
-    Q t;
-    t = s;
-    t.front()[1] = '#';
-    t.pop();
-    EXPECT_TRUE(Holds(s, pattern(25, 999)));
-    Q u;
-    u = s;
-    same_future(s, u);
-}
-
-TEST(QueueCopy, ChainedAssignment) {
-    Q s;
-    make_source(s);
-    Q a, b;
-    a = b = s;
-    EXPECT_TRUE(SameButOwnBuffer(a, s));
-    EXPECT_TRUE(SameButOwnBuffer(b, s));
-    EXPECT_NE(a.buffer, b.buffer);
-}
-
-TEST(QueueCopy, SelfAssignmentLeavesTheQueueUnchanged) {
-    Q q;
-    make_source(q);
-    const Fields before = fields(q);
-    Q& alias = q;  // through a reference, so that no compiler warns of q = q
-    Q& r = (q = alias);
-    EXPECT_EQ(&r, &q);
-    EXPECT_TRUE(Unchanged(q, before));
-    EXPECT_TRUE(Holds(q, pattern(25, 999)));
-
-    Q e;
-    const Fields eb = fields(e);
-    Q& ealias = e;
-    e = ealias;
-    EXPECT_TRUE(Unchanged(e, eb));
-}
-
-// --- Against the reference model -------------------------------------------------
-
-// A small deterministic generator (xorshift32), so that the run is the same
-// on every platform.
-struct Rng {
-    explicit Rng(std::uint32_t seed) : s(seed) {}
-    std::uint32_t s;
-    std::uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    std::uint32_t below(std::uint32_t n) { return next() % n; }
-};
-
-// The weights of the operations of a random run, out of 100, cumulated in
-// this order; max_block bounds the block lengths (and pop(n) takes n up to
-// 2 * max_block + 1).
-struct Mix {
-    std::uint32_t single, block, self_block, negative_block, pop_one, pop_n, pop_negative;  // the rest: pop(size() + k)
-    std::uint32_t max_block;
-};
-
-// Runs a random mix of every operation (single and block pushes, block
-// pushes from the queue's own held bytes, negative lengths with a null
-// source, all pops) on a queue and on the reference model of
-// reliability/queue_model.h, which checks after each step that the fields
-// and the queries agree exactly and that the buffer moves exactly at a
-// growth, and every held byte at every 16th step and at each growth.
-// Returns the number of growths.
-unsigned long run_model(std::uint32_t seed, const Mix& mix, int steps) {
-    const std::uint32_t max_block = mix.max_block;
-    const std::uint32_t t_single = mix.single, t_block = t_single + mix.block, t_self = t_block + mix.self_block,
-                        t_neg = t_self + mix.negative_block, t_pop1 = t_neg + mix.pop_one, t_popn = t_pop1 + mix.pop_n,
-                        t_popneg = t_popn + mix.pop_negative;
-    zr::QueueHarness h;
-    h.compare_bytes_every(16);
-    Q& q = h.queue(0);
-    Rng rng(seed);
-    std::uint32_t next = 0;
-    for (int step = 0; step < steps && h.report().ok(); ++step) {
-        const std::uint32_t op = rng.below(100);
-        if (op < t_single) {
-            h.push(0, pat(next++));
-        } else if (op < t_block) {
-            const int len = static_cast<int>(rng.below(max_block + 1));
-            std::vector<char> src = pattern(static_cast<std::uint32_t>(len), next);
-            next += static_cast<std::uint32_t>(len);
-            h.push(0, src.data(), len);
-        } else if (op < t_self && q.count != 0) {
-            // A run of the queue's own held bytes.
-            const std::uint32_t from = rng.below(q.count);
-            const std::uint32_t room = std::min(q.count - from, max_block);
-            h.push(0, q.front() + from, static_cast<int>(rng.below(room + 1)));
-        } else if (op < t_neg) {
-            h.push(0, null_src(), -static_cast<int>(rng.below(1000)) - 1);
-        } else if (op < t_pop1) {
-            h.pop(0);
-        } else if (op < t_popn) {
-            h.pop(0, static_cast<int>(rng.below(2 * max_block + 2)));
-        } else if (op < t_popneg) {
-            h.pop(0, -static_cast<int>(rng.below(100)) - 1);
-        } else {
-            h.pop(0, static_cast<int>(q.size()) + static_cast<int>(rng.below(3)));
-        }
-        EXPECT_TRUE(h.report().ok()) << "step " << step << ", op " << op << ": " << h.report().first();
-    }
-    return h.growths();
-}
-
-TEST(QueueModel, RandomOperationsWithLargeBlocksFollowTheRulesExactly) {
-    const Mix mix = {40, 20, 6, 2, 12, 17, 2, 300};
-    EXPECT_GE(run_model(2463534242u, mix, 20000), 10u);  // the run exercised growth
-}
-
-TEST(QueueModel, RandomOperationsWithSmallBlocksFollowTheRulesExactly) {
-    const Mix mix = {50, 25, 5, 2, 8, 8, 2, 6};  // never pop(size() + k): the queue fills up
-    EXPECT_GE(run_model(88172645u, mix, 40000), 10u);
 }
 
 }  // namespace
