@@ -26,17 +26,9 @@ using zt::SameBits;
 using zt::show;
 using zt::show_rect;
 
-template <class T>
-class RectCoreAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectCoreAll, AllCoords, CoordNames);
-
-template <class T>
-class RectCoreFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectCoreFloat, FloatCoords, CoordNames);
-
-template <class T>
-class RectCoreInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectCoreInt, IntCoords, CoordNames);
+ZT_TYPED_SUITE(RectCoreAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectCoreFloat, FloatCoords, CoordNames);
+ZT_TYPED_SUITE(RectCoreInt, IntCoords, CoordNames);
 
 // Edge quadruples that every coordinate type holds exactly.
 const int kQuads[][4] = {
@@ -334,6 +326,5 @@ TEST(RectCoreLongWidth, LongRectanglesHoldTheFullRangeOfLong) {
     EXPECT_FALSE(copy == CzoRectT<long>(L::min(), L::max(), L::min() + 1, L::max()));
     EXPECT_EQ(sizeof(r.left), sizeof(long));
 }
-
 
 }  // namespace

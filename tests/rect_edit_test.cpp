@@ -30,9 +30,9 @@ using zt::rect_from_ints;
 using zt::same_bits;
 using zt::same_value;
 using zt::SameBits;
-using zt::volatile_load;
 using zt::show;
 using zt::show_rect;
+using zt::volatile_load;
 
 // --- One dispatcher for every editing member -------------------------------------
 
@@ -222,17 +222,9 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
 
 // --- Typed fixtures ---------------------------------------------------------------
 
-template <class T>
-class RectEditAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectEditAll, AllCoords, CoordNames);
-
-template <class T>
-class RectEditFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectEditFloat, FloatCoords, CoordNames);
-
-template <class T>
-class RectEditInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectEditInt, IntCoords, CoordNames);
+ZT_TYPED_SUITE(RectEditAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectEditFloat, FloatCoords, CoordNames);
+ZT_TYPED_SUITE(RectEditInt, IntCoords, CoordNames);
 
 // --- The shared table: small integers, exact in every coordinate type -----------
 
@@ -316,8 +308,8 @@ TYPED_TEST(RectEditAll, EachEditFollowedByItsInverseRestoresTheRectangle) {
         Op op, inverse;
         int a[4];
     } cases[] = {
-        {kInflate2, kDeflate2, {2, 3, 0, 0}},       {kDeflate2, kInflate2, {2, 3, 0, 0}},
-        {kInflate4, kDeflate4, {1, 2, 3, 4}},       {kDeflate4, kInflate4, {1, 2, 3, 4}},
+        {kInflate2, kDeflate2, {2, 3, 0, 0}},           {kDeflate2, kInflate2, {2, 3, 0, 0}},
+        {kInflate4, kDeflate4, {1, 2, 3, 4}},           {kDeflate4, kInflate4, {1, 2, 3, 4}},
         {kSwapLeftRight, kSwapLeftRight, {0, 0, 0, 0}}, {kSwapTopBottom, kSwapTopBottom, {0, 0, 0, 0}},
     };
     const CzoRectT<T> in(T(0), T(0), T(10), T(10));
@@ -439,6 +431,16 @@ TYPED_TEST(RectEditAll, PointerArgumentMayBeThisRectangle) {
         expected -= &copy;
         EXPECT_TRUE(SameBits(r, expected));
     }
+}
+
+TYPED_TEST(RectEditInt, ThisAsTheOperandOfASumWraps) {
+    // left - left and top - top are 0; right + right and bottom + bottom
+    // wrap modulo 2^N.
+    typedef TypeParam T;
+    typedef std::numeric_limits<T> L;
+    CzoRectT<T> r(L::min(), T(1), L::max(), T(2));
+    r += &r;
+    EXPECT_TRUE(EdgesAre(r, T(0), T(0), T(-2), T(4)));
 }
 
 TYPED_TEST(RectEditFloat, SelfInflateGivesPositiveZeros) {
@@ -695,6 +697,7 @@ const WRow kWrapRows[] = {
     {kOffsetRect, {Z(0), Z(0), MX(), Z(0)}, {Z(1), Z(0), Z(0), Z(0)}, {Z(1), Z(0), MN(), Z(0)}},
     {kOffsetRect, {MN(), MN(), Z(0), Z(0)}, {Z(-1), Z(-1), Z(0), Z(0)}, {MX(), MX(), Z(-1), Z(-1)}},
     {kOffsetRect, {Z(1), Z(-1), MX(), MN()}, {MX(), MN(), Z(0), Z(0)}, {MN(), MX(), Z(-2), Z(0)}},
+    {kOffsetRect, {MX(), MN(), MX(), MN()}, {Z(1), Z(-1), Z(0), Z(0)}, {MN(), MX(), MN(), MX()}},
     // InflateRect and DeflateRect across both ends.
     {kInflate2, {MN(), MN(), MX(), MX()}, {Z(1), Z(1), Z(0), Z(0)}, {MX(), MX(), MN(), MN()}},
     {kInflate4, {Z(0), MN(), Z(0), MN()}, {MN(), Z(1), MN(), Z(-1)}, {MN(), MX(), MN(), MX()}},
@@ -707,6 +710,7 @@ const WRow kWrapRows[] = {
     {kMoveToX, {MX(), Z(0), MN(), Z(0)}, {MN(), Z(0), Z(0), Z(0)}, {MN(), Z(0), MN(1), Z(0)}},
     {kMoveToX, {MX(), Z(0), MN(), Z(0)}, {Z(1), Z(0), Z(0), Z(0)}, {Z(1), Z(0), Z(2), Z(0)}},
     {kMoveToX, {MX(), Z(0), MX(), Z(0)}, {MN(), Z(0), Z(0), Z(0)}, {MN(), Z(0), MN(), Z(0)}},
+    {kMoveToX, {Z(0), Z(0), MX(), Z(5)}, {Z(1), Z(0), Z(0), Z(0)}, {Z(1), Z(0), MN(), Z(5)}},
     {kMoveToY, {Z(0), Z(0), Z(0), Z(-1)}, {Z(0), MN(), Z(0), Z(0)}, {Z(0), MN(), Z(0), MX()}},
     {kMoveToXY, {Z(-1), Z(-1), Z(1), Z(1)}, {MX(), MX(), Z(0), Z(0)}, {MX(), MX(), MN(1), MN(1)}},
     // NormalizeRect and the exchanges at the extremes (no arithmetic).

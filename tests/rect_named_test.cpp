@@ -25,6 +25,9 @@ using zt::EdgesAre;
 using zt::show;
 using zt::show_rect;
 
+// Each named class, for the checks that run on all four.
+ZT_TYPED_SUITE(RectNamedEach, zt::NamedRects, zt::NamedRectNames);
+
 // The point holds (x, y), bit for bit.
 template <class T>
 ::testing::AssertionResult PointIs(const CzoPointT<T>& p, T x, T y) {
@@ -59,11 +62,8 @@ void CheckNamedConstructionAndCopy() {
     EXPECT_TRUE(EdgesAre(f, L::lowest(), L::max(), L::max(), L::lowest()));
 }
 
-TEST(RectNamedCopy, ConstructionCopyAndAssignmentOfEveryNamedClass) {
-    CheckNamedConstructionAndCopy<CzoRectn, int>();
-    CheckNamedConstructionAndCopy<CzoRect, long>();
-    CheckNamedConstructionAndCopy<CzoRectf, float>();
-    CheckNamedConstructionAndCopy<CzoRectd, double>();
+TYPED_TEST(RectNamedEach, ConstructionCopyAndAssignmentOfEveryNamedClass) {
+    CheckNamedConstructionAndCopy<TypeParam, decltype(TypeParam::left)>();
 }
 
 template <class N, class T>
@@ -81,12 +81,7 @@ void CheckChainedAssignment() {
     EXPECT_TRUE(b == c);
 }
 
-TEST(RectNamedCopy, AssignmentsChain) {
-    CheckChainedAssignment<CzoRectn, int>();
-    CheckChainedAssignment<CzoRect, long>();
-    CheckChainedAssignment<CzoRectf, float>();
-    CheckChainedAssignment<CzoRectd, double>();
-}
+TYPED_TEST(RectNamedEach, AssignmentsChain) { CheckChainedAssignment<TypeParam, decltype(TypeParam::left)>(); }
 
 TEST(RectNamedCopy, ChainedAssignmentOfThreeCzoRectd) {
     // a = b = c leaves a and b equal to c.
@@ -181,11 +176,8 @@ void CheckTemplateResultCopiedIn() {
     EXPECT_TRUE(EdgesAre(d, T(1), T(2), T(3), T(4)));
 }
 
-TEST(RectNamedTemplateResults, OperatorPlusResultCopiedInWithCopyRectEqualsIt) {
-    CheckTemplateResultCopiedIn<CzoRectn, int>();
-    CheckTemplateResultCopiedIn<CzoRect, long>();
-    CheckTemplateResultCopiedIn<CzoRectf, float>();
-    CheckTemplateResultCopiedIn<CzoRectd, double>();
+TYPED_TEST(RectNamedEach, OperatorPlusResultCopiedInWithCopyRectEqualsIt) {
+    CheckTemplateResultCopiedIn<TypeParam, decltype(TypeParam::left)>();
 }
 
 TEST(RectNamedTemplateResults, MulDivOnANamedRectangleReturnsTheTemplate) {

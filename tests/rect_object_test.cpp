@@ -18,9 +18,8 @@ using zt::AllCoords;
 using zt::CoordNames;
 using zt::EdgesAre;
 
-template <class T>
-class RectObjectAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectObjectAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectObjectAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
 
 // --- Virtual dispatch -------------------------------------------------------------
 
@@ -147,7 +146,6 @@ TYPED_TEST(RectObjectAll, FieldsAreInDeclaredOrderAndWritable) {
 template <class N>
 using Probe = zt::DestructionProbe<N>;
 
-
 template <class N, class T>
 void CheckDeleteThroughTemplatePointer() {
     std::vector<std::string> log;
@@ -164,11 +162,8 @@ void CheckDeleteThroughTemplatePointer() {
     EXPECT_EQ(log[1], "delete " + std::to_string(sizeof(Probe<N>)));  // ... then the object's own deallocation
 }
 
-TEST(RectCoreDelete, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
-    CheckDeleteThroughTemplatePointer<CzoRectn, int>();
-    CheckDeleteThroughTemplatePointer<CzoRect, long>();
-    CheckDeleteThroughTemplatePointer<CzoRectf, float>();
-    CheckDeleteThroughTemplatePointer<CzoRectd, double>();
+TYPED_TEST(RectNamedDelete, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
+    CheckDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 
 template <class N, class T>
@@ -187,11 +182,8 @@ void CheckPlainDeleteThroughTemplatePointer() {
     delete t;
 }
 
-TEST(RectCoreDelete, EveryNamedRectangleThroughItsTemplate) {
-    CheckPlainDeleteThroughTemplatePointer<CzoRectn, int>();
-    CheckPlainDeleteThroughTemplatePointer<CzoRect, long>();
-    CheckPlainDeleteThroughTemplatePointer<CzoRectf, float>();
-    CheckPlainDeleteThroughTemplatePointer<CzoRectd, double>();
+TYPED_TEST(RectNamedDelete, EveryNamedRectangleThroughItsTemplate) {
+    CheckPlainDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 
 TEST(RectCoreDelete, CzoRectDeletedThroughCzoRectTLongPointerKeepsItsDynamicType) {

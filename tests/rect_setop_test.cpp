@@ -67,17 +67,9 @@ void check_intersect(const CzoRectT<T>& a, const CzoRectT<T>& b, const CzoRectT<
     }
 }
 
-template <class T>
-class RectSetOpAll : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpAll, AllCoords, CoordNames);
-
-template <class T>
-class RectSetOpInt : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpInt, IntCoords, CoordNames);
-
-template <class T>
-class RectSetOpFloat : public ::testing::Test {};
-TYPED_TEST_SUITE(RectSetOpFloat, FloatCoords, CoordNames);
+ZT_TYPED_SUITE(RectSetOpAll, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectSetOpInt, IntCoords, CoordNames);
+ZT_TYPED_SUITE(RectSetOpFloat, FloatCoords, CoordNames);
 
 // --- IntersectRect ---------------------------------------------------------
 
@@ -107,7 +99,8 @@ TYPED_TEST(RectSetOpAll, IntersectTable) {
         {{0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}, true, "equal operands"},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b), want = rect_from_ints<T>(row.want);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b),
+                          want = rect_from_ints<T>(row.want);
         {
             SCOPED_TRACE(::testing::Message()
                          << ::testing::PrintToString(a) << " & " << ::testing::PrintToString(b) << ": " << row.why);
@@ -286,7 +279,8 @@ TYPED_TEST(RectSetOpAll, UnionTable) {
         {{-10, -10, -2, -2}, {-5, -20, 5, -4}, {-10, -20, 5, -2}, true, true, true, "negative coordinates"},
     };
     for (const Row& row : rows) {
-        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b), want = rect_from_ints<T>(row.want);
+        const CzoRectT<T> a = rect_from_ints<T>(row.a), b = rect_from_ints<T>(row.b),
+                          want = rect_from_ints<T>(row.want);
         {
             SCOPED_TRACE(::testing::Message()
                          << ::testing::PrintToString(a) << " | " << ::testing::PrintToString(b) << ": " << row.why);

@@ -131,7 +131,8 @@ struct TemplateContract {
 
     // Copying: a = b has type void, so assignments do not chain.
     static_assert(std::is_same<call_assign<C&, const C&>, void>::value, "a = b has type void");
-    static_assert(!is_detected<call_assign, call_assign<C&, const C&>, const C&>::value, "(a = b) = c does not compile");
+    static_assert(!is_detected<call_assign, call_assign<C&, const C&>, const C&>::value,
+                  "(a = b) = c does not compile");
     static_assert(std::is_same<call_CopyRect<C&, const C*>, void>::value, "CopyRect takes a pointer to const");
     static_assert(!is_detected<call_CopyRect, const C&, const C*>::value, "no CopyRect on a const rectangle");
 
@@ -142,14 +143,17 @@ struct TemplateContract {
 
     // Editing: every member gives void and none is callable on a const
     // rectangle.
-    static_assert(std::is_same<call_SetRect<C&>, void>::value && !is_detected<call_SetRect, const C&>::value, "SetRect");
+    static_assert(std::is_same<call_SetRect<C&>, void>::value && !is_detected<call_SetRect, const C&>::value,
+                  "SetRect");
     static_assert(std::is_same<call_set<C&>, void>::value && !is_detected<call_set, const C&>::value, "set");
     static_assert(std::is_same<call_SetRectEmpty<C&>, void>::value && !is_detected<call_SetRectEmpty, const C&>::value,
                   "SetRectEmpty");
     static_assert(std::is_same<call_OffsetRect<C&>, void>::value && !is_detected<call_OffsetRect, const C&>::value,
                   "OffsetRect");
-    static_assert(std::is_same<call_MoveToX<C&>, void>::value && !is_detected<call_MoveToX, const C&>::value, "MoveToX");
-    static_assert(std::is_same<call_MoveToY<C&>, void>::value && !is_detected<call_MoveToY, const C&>::value, "MoveToY");
+    static_assert(std::is_same<call_MoveToX<C&>, void>::value && !is_detected<call_MoveToX, const C&>::value,
+                  "MoveToX");
+    static_assert(std::is_same<call_MoveToY<C&>, void>::value && !is_detected<call_MoveToY, const C&>::value,
+                  "MoveToY");
     static_assert(std::is_same<call_MoveToXY<C&>, void>::value && !is_detected<call_MoveToXY, const C&>::value,
                   "MoveToXY");
     static_assert(std::is_same<call_Inflate2<C&>, void>::value && !is_detected<call_Inflate2, const C&>::value,
@@ -174,9 +178,11 @@ struct TemplateContract {
 
     // The rectangle operands are pointers to non-const rectangles; += and -=
     // give void (no chaining); + and - are const and give the template type.
-    static_assert(std::is_same<call_InflatePtr<C&, C*>, void>::value && !is_detected<call_InflatePtr, C&, const C*>::value,
+    static_assert(std::is_same<call_InflatePtr<C&, C*>, void>::value &&
+                      !is_detected<call_InflatePtr, C&, const C*>::value,
                   "InflateRect(C*)");
-    static_assert(std::is_same<call_DeflatePtr<C&, C*>, void>::value && !is_detected<call_DeflatePtr, C&, const C*>::value,
+    static_assert(std::is_same<call_DeflatePtr<C&, C*>, void>::value &&
+                      !is_detected<call_DeflatePtr, C&, const C*>::value,
                   "DeflateRect(C*)");
     static_assert(std::is_same<call_plus_assign<C&, C*>, void>::value &&
                       !is_detected<call_plus_assign, C&, const C*>::value &&
@@ -188,13 +194,15 @@ struct TemplateContract {
                   "-= takes C* on a non-const rectangle and gives void");
     static_assert(std::is_same<call_plus<const C&, C*>, C>::value && !is_detected<call_plus, const C&, const C*>::value,
                   "const rect + C* gives CzoRectT<T>; no pointer to const");
-    static_assert(std::is_same<call_minus<const C&, C*>, C>::value && !is_detected<call_minus, const C&, const C*>::value,
+    static_assert(std::is_same<call_minus<const C&, C*>, C>::value &&
+                      !is_detected<call_minus, const C&, const C*>::value,
                   "const rect - C* gives CzoRectT<T>; no pointer to const");
     static_assert(std::is_same<call_IntersectRect<C&, C*>, bool>::value &&
                       !is_detected<call_IntersectRect, const C&, C*>::value &&
                       !is_detected<call_IntersectRect, C&, const C*>::value,
                   "IntersectRect gives bool, non-const, pointers to non-const");
-    static_assert(std::is_same<call_UnionRect<C&, C*>, bool>::value && !is_detected<call_UnionRect, const C&, C*>::value &&
+    static_assert(std::is_same<call_UnionRect<C&, C*>, bool>::value &&
+                      !is_detected<call_UnionRect, const C&, C*>::value &&
                       !is_detected<call_UnionRect, C&, const C*>::value,
                   "UnionRect gives bool, non-const, pointers to non-const");
 

@@ -1,7 +1,8 @@
 // Property tests (RapidCheck, run by GoogleTest): random rectangles on the
 // four coordinate types, drawn from the named extremes (zeros of both signs,
 // NaN payloads, infinities, subnormals, the integer limits), small values
-// and raw bit patterns, and random queue operation sequences. A failing
+// and raw bit patterns, half of the pairs tying on one edge (opposite-signed
+// zeros, NaNs of different payloads), and random queue operation sequences. A failing
 // case is shrunk to a small one before it is reported.
 //
 //   - The identities between rectangle members: an intersection lies inside
@@ -13,6 +14,7 @@
 //
 // CTest runs each property on 500 cases (RC_PARAMS=max_success=500).
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,9 @@ zr::RectCase<T> rect_case() {
     zr::RectCase<T> c;
     c.a = *edges_gen<T>();
     c.b = *edges_gen<T>();
+    // Half the cases tie on one edge (opposite-signed zeros, NaN payloads),
+    // where the intersection and union rules say whose edge is taken.
+    if (*rc::gen::arbitrary<bool>()) zr::tie_edges(c.a, c.b, *rc::gen::arbitrary<std::uint8_t>());
     c.dx = *coordinate<T>();
     c.dy = *coordinate<T>();
     c.x = *coordinate<T>();
@@ -96,6 +101,48 @@ CzoRectT<T> rect(const Edges<T>& e) {
 
 using zt::same_bits;
 using zt::same_value;
+
+// --- Ties ---------------------------------------------------------------------------
+
+// Every tie that the generator makes (each edge, each kind) between an
+// ordinary rectangle and its partner: the intersection and the union agree
+// bit for bit with the model, which takes B's edge on a tie. Taking A's
+// zero on a tie of -0 and +0 (a one-character slip in either member) fails
+// here and in EveryMemberAgreesWithTheReferenceModel, which drew too few
+// such ties before the generator made them.
+template <class T>
+void ties_follow_the_model() {
+    int zero_ties = 0, nan_ties = 0;
+    for (int sel = 0; sel < 256; ++sel) {
+        SCOPED_TRACE(::testing::Message() << "tie selector " << sel);
+        Edges<T> a = {T(-3), T(-2), T(4), T(5)}, b = {T(9), T(9), T(9), T(9)};
+        zr::tie_edges(a, b, static_cast<std::uint8_t>(sel));
+        const T ea[4] = {a.l, a.t, a.r, a.b}, eb[4] = {b.l, b.t, b.r, b.b};
+        const int edge = sel % 4;
+        if (ea[edge] != ea[edge]) {
+            ASSERT_TRUE(eb[edge] != eb[edge]);
+            EXPECT_NE(zt::bits(ea[edge]), zt::bits(eb[edge])) << "two different NaNs";
+            ++nan_ties;
+        } else if (ea[edge] == T(0) && !same_bits(ea[edge], eb[edge])) {
+            EXPECT_EQ(eb[edge], T(0));
+            ++zero_ties;
+        }
+        CzoRectT<T> ra = rect(a), rb = rect(b), i(T(7), T(7), T(7), T(7)), u(T(7), T(7), T(7), T(7));
+        EXPECT_EQ(i.IntersectRect(&ra, &rb), zr::overlap(a, b));
+        EXPECT_TRUE(same_bits(i, rect(zr::intersection(a, b)))) << "IntersectRect";
+        u.UnionRect(&ra, &rb);
+        EXPECT_TRUE(same_bits(u, rect(zr::bounds(a, b)))) << "UnionRect";
+    }
+    if (std::is_floating_point<T>::value) {
+        EXPECT_GE(zero_ties, 64) << "ties of opposite-signed zeros on every edge";
+        EXPECT_GE(nan_ties, 64) << "ties of NaNs with different payloads on every edge";
+    }
+}
+
+TEST(RectTies, IntTiesFollowTheModel) { ties_follow_the_model<int>(); }
+TEST(RectTies, LongTiesFollowTheModel) { ties_follow_the_model<long>(); }
+TEST(RectTies, FloatTiesFollowTheModel) { ties_follow_the_model<float>(); }
+TEST(RectTies, DoubleTiesFollowTheModel) { ties_follow_the_model<double>(); }
 
 // --- Identities --------------------------------------------------------------------
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "rect_model.h"
@@ -93,22 +95,32 @@ std::vector<T> named_float_values() {
 template <>
 inline std::vector<float> named_values<float>() {
     std::vector<float> v = named_float_values<float>();
-    v.push_back(float_from_bits(0x7fc12345u));  // quiet NaN with a payload
-    v.push_back(float_from_bits(0xffc00001u));  // negative quiet NaN with a payload
-    v.push_back(float_from_bits(0x7f800001u));  // signalling NaN
+    v.push_back(zt::special<float>::nan_payload());  // quiet NaN with a payload
+    v.push_back(float_from_bits(0xffc00001u));       // negative quiet NaN with a payload
+    v.push_back(float_from_bits(0x7f800001u));       // signalling NaN
     return v;
 }
 template <>
 inline std::vector<double> named_values<double>() {
     std::vector<double> v = named_float_values<double>();
-    v.push_back(double_from_bits(0x7ff8123456789abcull));  // quiet NaN with a payload
+    v.push_back(zt::special<double>::nan_payload());       // quiet NaN with a payload
     v.push_back(double_from_bits(0xfff8000000000001ull));  // negative quiet NaN with a payload
     v.push_back(double_from_bits(0x7ff0000000000001ull));  // signalling NaN
-    v.push_back(1e39);                                // beyond the float range
+    v.push_back(1e39);                                     // beyond the float range
     v.push_back(-1e39);
     v.push_back(1e-46);  // below the smallest float subnormal
     v.push_back(9223372036854775808.0);
     return v;
+}
+
+// The NaNs among the named values of T (floating T): payloads and signs
+// that differ.
+template <class T>
+std::vector<T> nan_values() {
+    std::vector<T> nans;
+    for (T v : named_values<T>())
+        if (v != v) nans.push_back(v);
+    return nans;
 }
 
 // The arguments of the range tests (doubles), also for integer T.
@@ -155,6 +167,40 @@ double pick_range_arg(std::uint8_t sel, std::uint64_t raw, T e) {
             return de + 0.5;
         default:
             return de - 0.5;
+    }
+}
+
+// Makes a and b tie on one edge, the case where a rule says which operand's
+// edge is taken: sel picks the edge (sel % 4) and the kind of tie. a is
+// first ordered (left <= right, top <= bottom where the edges compare), so
+// that the two often overlap. For floating T the tie is, by sel / 4 % 3:
+// the same value; zeros of opposite signs (a's -0, b's +0 or the other way,
+// by sel / 12 % 2); or two NaNs of different payloads and signs. For
+// integer T, the same value.
+template <class T>
+void tie_edges(Edges<T>& a, Edges<T>& b, std::uint8_t sel) {
+    if (a.l > a.r) std::swap(a.l, a.r);
+    if (a.t > a.b) std::swap(a.t, a.b);
+    b = a;
+    T* const ea[4] = {&a.l, &a.t, &a.r, &a.b};
+    T* const eb[4] = {&b.l, &b.t, &b.r, &b.b};
+    const int edge = sel % 4;
+    if (!std::is_floating_point<T>::value) return;
+    switch (sel / 4 % 3) {
+        case 0:
+            break;
+        case 1: {
+            const bool a_negative = sel / 12 % 2 == 0;
+            *ea[edge] = a_negative ? -T(0) : T(0);
+            *eb[edge] = a_negative ? T(0) : -T(0);
+            break;
+        }
+        default: {
+            const std::vector<T> nans = nan_values<T>();
+            *ea[edge] = nans[sel / 12 % nans.size()];
+            *eb[edge] = nans[(sel / 12 + 1) % nans.size()];
+            break;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -27,6 +28,14 @@ typedef ::testing::Types<int, long, float, double> AllCoords;
 typedef ::testing::Types<int, long> IntCoords;
 typedef ::testing::Types<float, double> FloatCoords;
 
+// Declares the typed test suite `suite` (a fixture with no state) over the
+// type list `types`, named by `names`:
+// ZT_TYPED_SUITE(RectEditAll, zt::AllCoords, zt::CoordNames);
+#define ZT_TYPED_SUITE(suite, types, names)  \
+    template <class T>                       \
+    class suite : public ::testing::Test {}; \
+    TYPED_TEST_SUITE(suite, types, names)
+
 // Names the typed tests by their coordinate type (RectEditAll/int, not
 // RectEditAll/0): TYPED_TEST_SUITE(Suite, AllCoords, CoordNames).
 struct CoordNames {
@@ -36,6 +45,29 @@ struct CoordNames {
         if (std::is_same<T, long>::value) return "long";
         if (std::is_same<T, float>::value) return "float";
         if (std::is_same<T, double>::value) return "double";
+        return "other";
+    }
+};
+
+// long is the platform's long: 64 bits (63 value bits) on LP64, 32
+// elsewhere. Tables that depend on its width hold a column for each.
+inline bool long_is_64() { return std::numeric_limits<long>::digits == 63; }
+// Fails the test unless long is one of the two widths the tables hold.
+inline void long_width_ok() {
+    ASSERT_TRUE(std::numeric_limits<long>::digits == 31 || std::numeric_limits<long>::digits == 63)
+        << "long has " << std::numeric_limits<long>::digits << " value bits";
+}
+
+// The named rectangle classes, for the typed tests that check each of them
+// (the coordinate type is decltype(N::left)), named by their class.
+typedef ::testing::Types<CzoRectn, CzoRect, CzoRectf, CzoRectd> NamedRects;
+struct NamedRectNames {
+    template <class N>
+    static std::string GetName(int) {
+        if (std::is_same<N, CzoRectn>::value) return "CzoRectn";
+        if (std::is_same<N, CzoRect>::value) return "CzoRect";
+        if (std::is_same<N, CzoRectf>::value) return "CzoRectf";
+        if (std::is_same<N, CzoRectd>::value) return "CzoRectd";
         return "other";
     }
 };
