@@ -25,10 +25,8 @@ using zt::volatile_load;
 // ---------------------------------------------------------------------------
 // Behaviour common to the three instantiations.
 
-template <class T>
-class PointTemplateTest : public ::testing::Test {};
 typedef ::testing::Types<long, float, double> CoordinateTypes;
-TYPED_TEST_SUITE(PointTemplateTest, CoordinateTypes, zt::CoordNames);
+ZT_TYPED_SUITE(PointTemplateTest, CoordinateTypes, zt::CoordNames);
 
 TYPED_TEST(PointTemplateTest, ConstructorStoresBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
@@ -307,9 +305,7 @@ TEST(PointLong, ComparisonIsIntegerEquality) {
 // ---------------------------------------------------------------------------
 // float and double: IEEE arithmetic, rounded to the coordinate type.
 
-template <class T>
-class PointFloatingTest : public ::testing::Test {};
-TYPED_TEST_SUITE(PointFloatingTest, zt::FloatCoords, zt::CoordNames);
+ZT_TYPED_SUITE(PointFloatingTest, zt::FloatCoords, zt::CoordNames);
 
 TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
     typedef TypeParam T;
@@ -520,8 +516,6 @@ TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
 // ---------------------------------------------------------------------------
 // The named points.
 
-template <class N>
-class NamedPointTest : public ::testing::Test {};
 typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedTypes;
 // Names the typed tests by their class (NamedPointTest/CzoPointf).
 struct NamedPointNames {
@@ -533,7 +527,7 @@ struct NamedPointNames {
         return "other";
     }
 };
-TYPED_TEST_SUITE(NamedPointTest, NamedTypes, NamedPointNames);
+ZT_TYPED_SUITE(NamedPointTest, NamedTypes, NamedPointNames);
 
 TYPED_TEST(NamedPointTest, ConstructorsStoreTheCoordinates) {
     typedef TypeParam N;
@@ -655,10 +649,8 @@ TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
 
 // Assignment and copy construction of the floating named points keep a -0
 // and a NaN payload in either coordinate; negation flips only the sign bit.
-template <class N>
-class NamedFloatingPointTest : public ::testing::Test {};
 typedef ::testing::Types<CzoPointf, CzoPointd> NamedFloatingTypes;
-TYPED_TEST_SUITE(NamedFloatingPointTest, NamedFloatingTypes, NamedPointNames);
+ZT_TYPED_SUITE(NamedFloatingPointTest, NamedFloatingTypes, NamedPointNames);
 
 TYPED_TEST(NamedFloatingPointTest, CopiesKeepSignedZerosAndNaNPayloads) {
     typedef TypeParam N;
