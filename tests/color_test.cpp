@@ -1,79 +1,20 @@
 // zoColor4f: a record of four floats, stored and copied bit for bit, with a
-// default of four +0.0. Compile-time checks of its shape and members, then
-// its behaviour.
+// default of four +0.0. What a caller can and cannot write is in
+// contract/color.cpp.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <type_traits>
 #include <utility>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
-using zt::has_move_assign;
-using zt::opaque;
 using zt::same_object;
-using zt::voider;
-
-template <class A, class B, class = void>
-struct has_equality : std::false_type {};
-template <class A, class B>
-struct has_equality<A, B, typename voider<decltype(std::declval<A>() == std::declval<B>())>::type> : std::true_type {};
-
-template <class A, class B, class = void>
-struct has_sum : std::false_type {};
-template <class A, class B>
-struct has_sum<A, B, typename voider<decltype(std::declval<A>() + std::declval<B>())>::type> : std::true_type {};
-
-// ---------------------------------------------------------------------------
-// Compile-time checks.
-
-typedef zoColor4f C;
-
-// Members.
-static_assert(std::is_same<decltype(&C::operator=), C& (C::*)(const C&)>::value,
-              "the only assignment: C& operator=(const C&)");
-static_assert(!has_move_assign<C>::value, "no move assignment of its own");
-static_assert(std::is_same<decltype(std::declval<C&>() = std::declval<C>()), C&>::value,
-              "assigning a temporary uses the copy assignment");
-static_assert(std::is_same<decltype(&C::set), void (C::*)(float, float, float, float)>::value,
-              "void set(float, float, float, float)");
-static_assert(std::is_constructible<C, float, float, float, float>::value, "");
-static_assert(!std::is_constructible<C, float, float, float>::value, "");
-static_assert(!std::is_constructible<C, float>::value, "");
-static_assert(std::is_default_constructible<C>::value, "");
-static_assert(!std::is_trivially_default_constructible<C>::value, "the default constructor zeroes");
-static_assert(!has_equality<const C&, const C&>::value, "no comparison");
-static_assert(!has_sum<const C&, const C&>::value, "no arithmetic");
-
-// Object model: plain, with a non-virtual destructor of its own and an
-// implicit (trivial) copy constructor.
-static_assert(!std::is_polymorphic<C>::value, "");
-static_assert(!std::has_virtual_destructor<C>::value, "");
-static_assert(std::is_destructible<C>::value, "");
-static_assert(!std::is_trivially_destructible<C>::value, "the destructor is the library's own");
-static_assert(std::is_copy_constructible<C>::value, "");
-static_assert(std::is_copy_assignable<C>::value, "");
-static_assert(!std::is_trivially_copy_assignable<C>::value, "the copy assignment is the library's own");
-
-// Layout: r, g, b, a and nothing else.
-static_assert(sizeof(C) == 16, "");
-static_assert(sizeof(C) == 4 * sizeof(float), "");
-static_assert(std::is_standard_layout<C>::value, "");
-static_assert(offsetof(C, r) == 0, "");
-static_assert(offsetof(C, g) == 4, "");
-static_assert(offsetof(C, b) == 8, "");
-static_assert(offsetof(C, a) == 12, "");
-static_assert(std::is_same<decltype(C::r), float>::value && std::is_same<decltype(C::g), float>::value &&
-                  std::is_same<decltype(C::b), float>::value && std::is_same<decltype(C::a), float>::value,
-              "");
-
-// ---------------------------------------------------------------------------
-// Behaviour.
+using zt::volatile_load;
 
 typedef zt::special<float> S;
 
@@ -142,8 +83,8 @@ TEST(Colour, SetReplacesAllFourUnclamped) {
 }
 
 TEST(Colour, AnyFloatIsStoredUnchanged) {
-    const float nan = opaque(S::nan_payload());
-    const float negnan = opaque(-S::nan_payload());
+    const float nan = volatile_load(S::nan_payload());
+    const float negnan = volatile_load(-S::nan_payload());
     static const struct {
         float r, g, b, a;
     } cases[] = {
@@ -153,10 +94,10 @@ TEST(Colour, AnyFloatIsStoredUnchanged) {
         {1.0000001f, 0.99999994f, 65535.0f, -0.5f},
     };
     for (const auto& k : cases) {
-        const zoColor4f made(opaque(k.r), opaque(k.g), opaque(k.b), opaque(k.a));
+        const zoColor4f made(volatile_load(k.r), volatile_load(k.g), volatile_load(k.b), volatile_load(k.a));
         expect_bits(made, k.r, k.g, k.b, k.a);
         zoColor4f set;
-        set.set(opaque(k.r), opaque(k.g), opaque(k.b), opaque(k.a));
+        set.set(volatile_load(k.r), volatile_load(k.g), volatile_load(k.b), volatile_load(k.a));
         expect_bits(set, k.r, k.g, k.b, k.a);
     }
     const zoColor4f n(nan, negnan, nan, negnan);
@@ -167,7 +108,7 @@ TEST(Colour, AnyFloatIsStoredUnchanged) {
 }
 
 TEST(Colour, SetAndConstructorGiveTheSameColour) {
-    const float nan = opaque(S::nan_payload());
+    const float nan = volatile_load(S::nan_payload());
     const zoColor4f made(0.125f, -0.0f, nan, 3.0f);
     zoColor4f set(9.0f, 9.0f, 9.0f, 9.0f);
     set.set(0.125f, -0.0f, nan, 3.0f);
@@ -175,8 +116,8 @@ TEST(Colour, SetAndConstructorGiveTheSameColour) {
 }
 
 TEST(Colour, CopyConstructionCopiesTheBits) {
-    const float nan = opaque(S::nan_payload());
-    const zoColor4f src(opaque(-0.0f), nan, opaque(-S::inf()), opaque(S::denorm_min()));
+    const float nan = volatile_load(S::nan_payload());
+    const zoColor4f src(volatile_load(-0.0f), nan, volatile_load(-S::inf()), volatile_load(S::denorm_min()));
     const zoColor4f copy(src);
     expect_bits(copy, -0.0f, nan, -S::inf(), S::denorm_min());
     const zoColor4f copy2 = src;
@@ -184,8 +125,8 @@ TEST(Colour, CopyConstructionCopiesTheBits) {
 }
 
 TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
-    const float nan = opaque(S::nan_payload());
-    const zoColor4f src(nan, nan, -nan, opaque(-0.0f));
+    const float nan = volatile_load(S::nan_payload());
+    const zoColor4f src(nan, nan, -nan, volatile_load(-0.0f));
     zoColor4f dst(1.0f, 2.0f, 3.0f, 4.0f);
     zoColor4f& r = (dst = src);
     EXPECT_EQ(&r, &dst);
@@ -209,7 +150,7 @@ TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
 }
 
 TEST(Colour, SelfAssignmentLeavesTheColourUnchanged) {
-    const float nan = opaque(S::nan_payload());
+    const float nan = volatile_load(S::nan_payload());
     zoColor4f c(nan, -0.0f, 0.75f, -nan);
     zoColor4f& r = (c = same_object(c));
     EXPECT_EQ(&r, &c);

@@ -1,198 +1,32 @@
 // Points: CzoPointT<long/float/double> and the named CzoPoint, CzoPointf,
-// CzoPointd. Compile-time checks of the signatures callers rely on, then the
-// behaviour of every member, with the extremes that matter: wrap-around of
-// long at its own width, sign-flip negation, +-0 and NaN payloads through
-// copies, rounding of float sums.
+// CzoPointd. The behaviour of every member, with the extremes that matter:
+// wrap-around of long at its own width, sign-flip negation, +-0 and NaN
+// payloads through copies, rounding of float sums. What a caller can and
+// cannot write is in contract/point.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
-using zt::has_move_assign;
-using zt::opaque;
-using zt::round_up;
 using zt::same_bits;
 using zt::same_object;
-
-// The size of a class that adds a virtual destructor and nothing else to
-// Base: the dispatch pointer, then Base aligned, the whole rounded up to
-// the class's alignment.
-template <class Base, class Named>
-constexpr std::size_t named_size() {
-    return round_up(round_up(sizeof(void*), alignof(Base)) + sizeof(Base), alignof(Named));
-}
-
-// ---------------------------------------------------------------------------
-// Compile-time checks: the template.
-
-template <class T>
-struct PointTemplateSignatures {
-    typedef CzoPointT<T> P;
-
-    // Exact member types; overloads are selected by their expected type, which
-    // does not compile if the signature differs.
-    static_assert(std::is_same<decltype(static_cast<P& (P::*)(const P&)>(&P::operator=)), P& (P::*)(const P&)>::value,
-                  "copy assignment: P& operator=(const P&)");
-    static_assert(std::is_same<decltype(static_cast<P& (P::*)(P&&)>(&P::operator=)), P& (P::*)(P&&)>::value,
-                  "move assignment: P& operator=(P&&)");
-    static_assert(std::is_same<decltype(&P::operator==), bool (P::*)(P) const>::value, "bool operator==(P) const");
-    static_assert(std::is_same<decltype(&P::operator!=), bool (P::*)(P) const>::value, "bool operator!=(P) const");
-    static_assert(std::is_same<decltype(&P::operator+), P (P::*)(P) const>::value, "P operator+(P) const");
-    static_assert(std::is_same<decltype(static_cast<P (P::*)(P) const>(&P::operator-)), P (P::*)(P) const>::value,
-                  "P operator-(P) const");
-    static_assert(std::is_same<decltype(static_cast<P (P::*)() const>(&P::operator-)), P (P::*)() const>::value,
-                  "P operator-() const");
-    static_assert(std::is_same<decltype(&P::operator+=), void (P::*)(P)>::value, "void operator+=(P)");
-    static_assert(std::is_same<decltype(&P::operator-=), void (P::*)(P)>::value, "void operator-=(P)");
-    static_assert(std::is_same<decltype(static_cast<void (P::*)(P)>(&P::Offset)), void (P::*)(P)>::value,
-                  "void Offset(P)");
-    static_assert(std::is_same<decltype(static_cast<void (P::*)(T, T)>(&P::Offset)), void (P::*)(T, T)>::value,
-                  "void Offset(T, T)");
-    static_assert(std::is_same<decltype(&P::SetPoint), void (P::*)(T, T)>::value, "void SetPoint(T, T)");
-
-    // Results as a caller sees them.
-    static_assert(std::is_same<decltype(std::declval<P&>() = std::declval<const P&>()), P&>::value, "");
-    static_assert(std::is_same<decltype(std::declval<P&>() = std::declval<P>()), P&>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const P&>() + std::declval<P>()), P>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const P&>() - std::declval<P>()), P>::value, "");
-    static_assert(std::is_same<decltype(-std::declval<const P&>()), P>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const P&>() == std::declval<P>()), bool>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const P&>() != std::declval<P>()), bool>::value, "");
-    static_assert(std::is_same<decltype(std::declval<P&>() += std::declval<P>()), void>::value, "");
-    static_assert(std::is_same<decltype(std::declval<P&>() -= std::declval<P>()), void>::value, "");
-
-    // Object model: plain, no virtual member, no destructor of its own.
-    static_assert(!std::is_polymorphic<P>::value, "");
-    static_assert(!std::has_virtual_destructor<P>::value, "");
-    static_assert(std::is_trivially_destructible<P>::value, "");
-    static_assert(std::is_standard_layout<P>::value, "");
-    // The copy constructor is implicit in effect: trivial.
-    static_assert(std::is_trivially_copy_constructible<P>::value, "");
-    static_assert(std::is_trivially_move_constructible<P>::value, "");
-    // The assignments and the default constructor are the library's own
-    // (exported) members, not compiler-generated trivial ones.
-    static_assert(has_move_assign<P>::value, "");
-    static_assert(!std::is_trivially_copy_assignable<P>::value, "");
-    static_assert(!std::is_trivially_move_assignable<P>::value, "");
-    static_assert(std::is_default_constructible<P>::value, "");
-    static_assert(!std::is_trivially_default_constructible<P>::value, "");
-
-    // Construction: from two coordinates, a copy, or nothing.
-    static_assert(std::is_constructible<P, const T&, const T&>::value, "");
-    static_assert(!std::is_constructible<P, T>::value, "");
-    static_assert(!std::is_convertible<T, P>::value, "");
-
-    // Layout: x then y, nothing else.
-    static_assert(sizeof(P) == 2 * sizeof(T), "");
-    static_assert(offsetof(P, x) == 0, "");
-    static_assert(offsetof(P, y) == sizeof(T), "");
-    static_assert(std::is_same<decltype(std::declval<P&>().x), T>::value, "");
-    static_assert(std::is_same<decltype(P::x), T>::value && std::is_same<decltype(P::y), T>::value, "");
-};
-static_assert(sizeof(PointTemplateSignatures<long>) > 0, "");
-static_assert(sizeof(PointTemplateSignatures<float>) > 0, "");
-static_assert(sizeof(PointTemplateSignatures<double>) > 0, "");
-
-// No conversion between the instantiations.
-static_assert(!std::is_constructible<CzoPointT<float>, CzoPointT<double>>::value, "");
-static_assert(!std::is_constructible<CzoPointT<double>, CzoPointT<float>>::value, "");
-static_assert(!std::is_constructible<CzoPointT<double>, CzoPointT<long>>::value, "");
-static_assert(!std::is_assignable<CzoPointT<long>&, CzoPointT<double>>::value, "");
-
-// ---------------------------------------------------------------------------
-// Compile-time checks: the named points.
-
-template <class N, class T>
-struct NamedPointSignatures {
-    typedef CzoPointT<T> P;
-
-    static_assert(std::is_base_of<P, N>::value, "");
-    static_assert(std::is_convertible<N*, P*>::value, "public base");
-    static_assert(std::is_polymorphic<N>::value, "");
-    static_assert(std::has_virtual_destructor<N>::value, "");
-    static_assert(!std::is_abstract<N>::value, "");
-
-    // Its own copy assignment, and no other assignment: no move assignment,
-    // and the template's assignments are hidden.
-    static_assert(std::is_same<decltype(&N::operator=), N& (N::*)(const N&)>::value, "N& operator=(const N&)");
-    static_assert(!has_move_assign<N>::value, "");
-    static_assert(std::is_same<decltype(std::declval<N&>() = std::declval<const N&>()), N&>::value, "");
-    static_assert(std::is_same<decltype(std::declval<N&>() = std::declval<N>()), N&>::value,
-                  "assignment from a temporary uses the copy assignment");
-
-    // Copy construction: the library's own, not trivial.
-    static_assert(std::is_copy_constructible<N>::value, "");
-    static_assert(!std::is_trivially_copy_constructible<N>::value, "");
-    static_assert(std::is_constructible<N, const T&, const T&>::value, "");
-    static_assert(std::is_default_constructible<N>::value, "");
-
-    // Nothing converts a template point into a named one.
-    static_assert(!std::is_constructible<N, P>::value, "");
-    static_assert(!std::is_constructible<N, const P&>::value, "");
-    static_assert(!std::is_constructible<N, P&>::value, "");
-    static_assert(!std::is_convertible<P, N>::value, "");
-    static_assert(!std::is_convertible<const P&, N>::value, "");
-    static_assert(!std::is_assignable<N&, P>::value, "");
-    static_assert(!std::is_assignable<N&, const P&>::value, "");
-    // A named point does pass its template part where a point is taken.
-    static_assert(std::is_convertible<N, P>::value, "");
-    static_assert(std::is_assignable<P&, const N&>::value, "");
-
-    // Inherited members are the template's, and those that make a new point
-    // return the template type also on a named point.
-    static_assert(std::is_same<decltype(&N::operator+), P (P::*)(P) const>::value, "");
-    static_assert(std::is_same<decltype(&N::operator==), bool (P::*)(P) const>::value, "");
-    static_assert(std::is_same<decltype(&N::operator!=), bool (P::*)(P) const>::value, "");
-    static_assert(std::is_same<decltype(&N::operator+=), void (P::*)(P)>::value, "");
-    static_assert(std::is_same<decltype(&N::operator-=), void (P::*)(P)>::value, "");
-    static_assert(std::is_same<decltype(&N::SetPoint), void (P::*)(T, T)>::value, "");
-    static_assert(std::is_same<decltype(std::declval<N&>() + std::declval<N&>()), P>::value, "");
-    static_assert(std::is_same<decltype(std::declval<N&>() - std::declval<N&>()), P>::value, "");
-    static_assert(std::is_same<decltype(-std::declval<N&>()), P>::value, "");
-    static_assert(std::is_same<decltype(std::declval<const N&>() + std::declval<const N&>()), P>::value, "");
-    static_assert(std::is_same<decltype(std::declval<N&>() == std::declval<P&>()), bool>::value, "");
-
-    // Size: the two coordinates and the dispatch pointer, nothing more.
-    static_assert(sizeof(N) == named_size<P, N>(), "");
-};
-static_assert(sizeof(NamedPointSignatures<CzoPoint, long>) > 0, "");
-static_assert(sizeof(NamedPointSignatures<CzoPointf, float>) > 0, "");
-static_assert(sizeof(NamedPointSignatures<CzoPointd, double>) > 0, "");
-
-static_assert(std::is_same<decltype(&CzoPoint::test), void (CzoPoint::*)()>::value, "void test()");
-static_assert(sizeof(CzoPointT<long>) == 2 * sizeof(long), "");
-static_assert(sizeof(CzoPointf) == sizeof(CzoPointT<float>) + sizeof(void*), "");
-static_assert(sizeof(CzoPoint) == sizeof(CzoPointT<long>) + sizeof(void*), "");
-static_assert(alignof(CzoPointT<double>) > sizeof(void*) ||
-                  sizeof(CzoPointd) == sizeof(CzoPointT<double>) + sizeof(void*),
-              "");
-
-// No conversion between the named classes.
-static_assert(!std::is_constructible<CzoPoint, CzoPointf>::value, "");
-static_assert(!std::is_constructible<CzoPointf, CzoPointd>::value, "");
-static_assert(!std::is_constructible<CzoPointd, CzoPointf>::value, "");
-static_assert(!std::is_constructible<CzoPointd, CzoPoint>::value, "");
-static_assert(!std::is_assignable<CzoPointd&, CzoPointf>::value, "");
-static_assert(!std::is_assignable<CzoPointf&, CzoPointd>::value, "");
-static_assert(!std::is_assignable<CzoPoint&, CzoPointd>::value, "");
-static_assert(!std::is_convertible<CzoPointf, CzoPointd>::value, "");
+using zt::volatile_load;
 
 // ---------------------------------------------------------------------------
 // Behaviour common to the three instantiations.
 
-template <class T>
-class PointTemplateTest : public ::testing::Test {};
 typedef ::testing::Types<long, float, double> CoordinateTypes;
-TYPED_TEST_SUITE(PointTemplateTest, CoordinateTypes, );
+ZT_TYPED_SUITE(PointTemplateTest, CoordinateTypes, zt::CoordNames);
 
 TYPED_TEST(PointTemplateTest, ConstructorStoresBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
@@ -369,82 +203,99 @@ TYPED_TEST(PointTemplateTest, EachCoordinateDependsOnlyOnItsOwnInputs) {
 
 typedef std::numeric_limits<long> LongLimits;
 
-TEST(PointLong, LargestPlusOneIsSmallest) {
-    const long max = opaque(LongLimits::max());
-    const long one = opaque(1L);
-    const long min = LongLimits::min();
-
-    const CzoPointT<long> sum = CzoPointT<long>(max, max) + CzoPointT<long>(one, one);
-    EXPECT_EQ(sum.x, min);
-    EXPECT_EQ(sum.y, min);
-
-    CzoPointT<long> p(max, 0);
-    p.Offset(one, one);
-    EXPECT_EQ(p.x, min);
-    EXPECT_EQ(p.y, 1L);
-
-    CzoPointT<long> q(0, max);
-    q.Offset(CzoPointT<long>(one, one));
-    EXPECT_EQ(q.x, 1L);
-    EXPECT_EQ(q.y, min);
-
-    CzoPointT<long> r(max, max);
-    r += CzoPointT<long>(one, one);
-    EXPECT_EQ(r.x, min);
-    EXPECT_EQ(r.y, min);
-}
-
-TEST(PointLong, SmallestMinusOneIsLargest) {
-    const long min = opaque(LongLimits::min());
-    const long one = opaque(1L);
-    const long max = LongLimits::max();
-
-    const CzoPointT<long> d = CzoPointT<long>(min, 0) - CzoPointT<long>(one, one);
-    EXPECT_EQ(d.x, max);
-    EXPECT_EQ(d.y, -1L);
-
-    CzoPointT<long> p(0, min);
-    p -= CzoPointT<long>(one, one);
-    EXPECT_EQ(p.x, -1L);
-    EXPECT_EQ(p.y, max);
-
-    CzoPointT<long> q(min, min);
-    q.Offset(-one, -one);
-    EXPECT_EQ(q, CzoPointT<long>(max, max));
-}
-
+// Every sum and difference form on a table of operands at the limits: the
+// result wraps around at the width of long.
 TEST(PointLong, SumsAndDifferencesWrapAtTheFullWidth) {
-    const long max = opaque(LongLimits::max());
-    const long min = opaque(LongLimits::min());
+    typedef CzoPointT<long> P;
+    const long max = LongLimits::max(), min = LongLimits::min();
+    static const struct {
+        long ax, ay, bx, by;  // the point a and the operand b
+        long sx, sy;          // a + b, wrapped
+        long dx, dy;          // a - b, wrapped
+    } cases[] = {
+        {max, max, 1, 1, min, min, max - 1, max - 1},
+        {max, 0, 1, 1, min, 1, max - 1, -1},
+        {0, max, 1, 1, 1, min, -1, max - 1},
+        {min, 0, 1, 1, min + 1, 1, max, -1},
+        {0, min, 1, 1, 1, min + 1, -1, max},
+        {min, min, -1, -1, max, max, min + 1, min + 1},
+        {max, min, max, min, -2, 0, 0, 0},
+        {min, max, max, min, -1, -1, 1, -1},
+        {max, min, min, max, -1, -1, -1, 1},
+    };
+    for (const auto& c : cases) {
+        const P a(volatile_load(c.ax), volatile_load(c.ay));
+        const P b(volatile_load(c.bx), volatile_load(c.by));
+        const P sum(c.sx, c.sy), diff(c.dx, c.dy);
+        SCOPED_TRACE(::testing::PrintToString(a) + " and " + ::testing::PrintToString(b));
+        EXPECT_EQ(a + b, sum);
+        P p = a;
+        p.Offset(b.x, b.y);
+        EXPECT_EQ(p, sum);
+        P q = a;
+        q.Offset(b);
+        EXPECT_EQ(q, sum);
+        P r = a;
+        r += b;
+        EXPECT_EQ(r, sum);
+        EXPECT_EQ(a - b, diff);
+        P t = a;
+        t -= b;
+        EXPECT_EQ(t, diff);
+    }
+    CzoPointT<long> self(volatile_load(max), volatile_load(min));
+    self += self;
+    EXPECT_EQ(self, CzoPointT<long>(-2, 0));
+}
 
-    EXPECT_EQ(CzoPointT<long>(max, min) + CzoPointT<long>(max, min), CzoPointT<long>(-2, 0));
-    EXPECT_EQ(CzoPointT<long>(min, max) - CzoPointT<long>(max, min), CzoPointT<long>(1, -1));
-    EXPECT_EQ(CzoPointT<long>(max, min) + CzoPointT<long>(min, max), CzoPointT<long>(-1, -1));
-
-    CzoPointT<long> p(max, min);
-    p += p;
-    EXPECT_EQ(p, CzoPointT<long>(-2, 0));
-    CzoPointT<long> q(min, max);
-    q -= CzoPointT<long>(max, min);
-    EXPECT_EQ(q, CzoPointT<long>(1, -1));
+// The same wrap-around with the amount a literal, so that the optimiser
+// knows its sign: were a sum or a negation signed overflow in C++
+// (undefined), it could assume that max + 1 exceeds max, or that -x differs
+// from the smallest long, and fold these comparisons into the wrong answer.
+// In the comparisons below (not through EXPECT_EQ, whose out-of-line helper
+// the optimiser cannot see through) that shows such a formula in a build
+// without UndefinedBehaviorSanitizer.
+TEST(PointLong, WrapAroundHoldsWhereTheOptimiserKnowsTheAmount) {
+    typedef CzoPointT<long> P;
+    const long max = volatile_load(LongLimits::max());
+    const long min = volatile_load(LongLimits::min());
+    const P up = P(max, 0) + P(1, 1);
+    EXPECT_TRUE(up.x == LongLimits::min()) << up.x;
+    EXPECT_TRUE(up.x < max) << up.x;
+    P offset(max, 0);
+    offset.Offset(1, 1);
+    EXPECT_TRUE(offset.x < max) << offset.x;
+    P plus(max, 0);
+    plus += P(1, 1);
+    EXPECT_TRUE(plus.x == LongLimits::min()) << plus.x;
+    const P down = P(min, 0) - P(1, 1);
+    EXPECT_TRUE(down.x == LongLimits::max()) << down.x;
+    EXPECT_TRUE(down.x > min) << down.x;
+    P minus(min, 0);
+    minus -= P(1, 1);
+    EXPECT_TRUE(minus.x > min) << minus.x;
+    const P n = -P(min, 1);
+    EXPECT_TRUE(n.x == LongLimits::min()) << n.x;  // the smallest value negates to itself
+    EXPECT_TRUE(n.x == min) << n.x;
+    EXPECT_TRUE(n == P(min, -1)) << ::testing::PrintToString(n);
 }
 
 TEST(PointLong, NegationIsTwosComplement) {
-    const long max = opaque(LongLimits::max());
-    const long min = opaque(LongLimits::min());
+    const long max = volatile_load(LongLimits::max());
+    const long min = volatile_load(LongLimits::min());
 
     const CzoPointT<long> a = -CzoPointT<long>(min, max);
     EXPECT_EQ(a.x, LongLimits::min());  // the smallest value negates to itself
     EXPECT_EQ(a.y, LongLimits::min() + 1);
 
-    const CzoPointT<long> b = -CzoPointT<long>(opaque(0L), opaque(-1L));
+    const CzoPointT<long> b = -CzoPointT<long>(volatile_load(0L), volatile_load(-1L));
     EXPECT_EQ(b.x, 0L);
     EXPECT_EQ(b.y, 1L);
 }
 
 TEST(PointLong, ComparisonIsIntegerEquality) {
-    const long max = opaque(LongLimits::max());
-    const long min = opaque(LongLimits::min());
+    const long max = volatile_load(LongLimits::max());
+    const long min = volatile_load(LongLimits::min());
     EXPECT_TRUE(CzoPointT<long>(max, min) == CzoPointT<long>(max, min));
     EXPECT_FALSE(CzoPointT<long>(max, min) == CzoPointT<long>(min, max));
     EXPECT_TRUE(CzoPointT<long>(max, 0) != CzoPointT<long>(max - 1, 0));
@@ -454,17 +305,15 @@ TEST(PointLong, ComparisonIsIntegerEquality) {
 // ---------------------------------------------------------------------------
 // float and double: IEEE arithmetic, rounded to the coordinate type.
 
-template <class T>
-class PointFloatingTest : public ::testing::Test {};
-TYPED_TEST_SUITE(PointFloatingTest, zt::FloatCoords, );
+ZT_TYPED_SUITE(PointFloatingTest, zt::FloatCoords, zt::CoordNames);
 
 TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     // 2^digits + 1 is halfway between two representable values and rounds
     // to even, 2^digits (2^24 for float, 2^53 for double).
-    const T big = opaque(T(1) * static_cast<T>(1ULL << std::numeric_limits<T>::digits));
-    const T one = opaque(T(1));
+    const T big = volatile_load(T(1) * static_cast<T>(1ULL << std::numeric_limits<T>::digits));
+    const T one = volatile_load(T(1));
 
     const P s = P(big, one) + P(one, big);
     EXPECT_EQ(s.x, big);
@@ -488,8 +337,8 @@ TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
 }
 
 TEST(PointFloat, TwoToTheTwentyFourPlusOneIsTwoToTheTwentyFour) {
-    const float p24 = opaque(16777216.0f);
-    const float one = opaque(1.0f);
+    const float p24 = volatile_load(16777216.0f);
+    const float one = volatile_load(1.0f);
     const CzoPointT<float> s = CzoPointT<float>(p24, one) + CzoPointT<float>(one, p24);
     EXPECT_EQ(zt::bits(s.x), zt::bits(16777216.0f));
     EXPECT_EQ(zt::bits(s.y), zt::bits(16777216.0f));
@@ -508,8 +357,8 @@ TEST(PointDouble, SumsAreRoundedOnceToDouble) {
     // it rounds up to 1 + 2^-52. Rounded first to a wider type (64-bit
     // significand) it would land exactly on the midpoint and then round to
     // even, 1.
-    const double one = opaque(1.0);
-    const double b = opaque(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
+    const double one = volatile_load(1.0);
+    const double b = volatile_load(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
     const double up = 1.0000000000000002;  // 1 + 2^-52
     EXPECT_EQ((CzoPointT<double>(one, b) + CzoPointT<double>(b, one)).x, up);
     EXPECT_EQ((CzoPointT<double>(one, b) + CzoPointT<double>(b, one)).y, up);
@@ -530,20 +379,20 @@ TYPED_TEST(PointFloatingTest, NegationFlipsTheSign) {
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
     // Not a subtraction from zero: -(+0) is -0, and a NaN keeps its payload.
-    const P z = -P(opaque(S::pos_zero()), opaque(S::neg_zero()));
+    const P z = -P(volatile_load(S::pos_zero()), volatile_load(S::neg_zero()));
     EXPECT_TRUE(same_bits(z.x, S::neg_zero()));
     EXPECT_TRUE(same_bits(z.y, S::pos_zero()));
 
-    const T nan = opaque(S::nan_payload());
+    const T nan = volatile_load(S::nan_payload());
     const P n = -P(nan, -nan);
     EXPECT_EQ(zt::bits(n.x), zt::bits(nan) ^ zt::bits(S::neg_zero()));  // only the sign bit changes
     EXPECT_EQ(zt::bits(n.y), zt::bits(nan));
 
-    const P i = -P(opaque(S::inf()), opaque(-S::inf()));
+    const P i = -P(volatile_load(S::inf()), volatile_load(-S::inf()));
     EXPECT_EQ(i.x, -S::inf());
     EXPECT_EQ(i.y, S::inf());
 
-    const P m = -P(opaque(S::max()), opaque(S::denorm_min()));
+    const P m = -P(volatile_load(S::max()), volatile_load(S::denorm_min()));
     EXPECT_EQ(m.x, S::lowest());
     EXPECT_EQ(m.y, -S::denorm_min());
 }
@@ -552,8 +401,8 @@ TYPED_TEST(PointFloatingTest, PlusZeroEqualsMinusZero) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
-    const P a(opaque(S::pos_zero()), T(1));
-    const P b(opaque(S::neg_zero()), T(1));
+    const P a(volatile_load(S::pos_zero()), T(1));
+    const P b(volatile_load(S::neg_zero()), T(1));
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(b == a);
     EXPECT_FALSE(a != b);
@@ -564,7 +413,7 @@ TYPED_TEST(PointFloatingTest, APointWithANaNEqualsNothing) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
-    const T nan = opaque(S::nan_payload());
+    const T nan = volatile_load(S::nan_payload());
     const P px(nan, T(1));
     const P py(T(1), nan);
     EXPECT_FALSE(px == px);
@@ -586,8 +435,8 @@ TYPED_TEST(PointFloatingTest, CopiesKeepSignedZerosAndNaNPayloads) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
-    const T nan = opaque(S::nan_payload());
-    const T nz = opaque(S::neg_zero());
+    const T nan = volatile_load(S::nan_payload());
+    const T nz = volatile_load(S::neg_zero());
     const P src(nz, nan);
 
     const P copied(src);
@@ -626,17 +475,17 @@ TYPED_TEST(PointFloatingTest, SubtractingThePointItself) {
     EXPECT_TRUE(same_bits(finite.x, S::pos_zero()));
     EXPECT_TRUE(same_bits(finite.y, S::pos_zero()));
 
-    P p(opaque(S::inf()), T(3));
+    P p(volatile_load(S::inf()), T(3));
     p -= same_object(p);  // the point itself as operand
     EXPECT_NE(p.x, p.x);  // inf - inf is NaN
     EXPECT_EQ(p.y, T(0));
 
-    P q(T(1), opaque(S::nan_payload()));
+    P q(T(1), volatile_load(S::nan_payload()));
     q -= same_object(q);  // the point itself as operand
     EXPECT_EQ(q.x, T(0));
     EXPECT_NE(q.y, q.y);
 
-    P r(opaque(S::inf()), opaque(-S::inf()));
+    P r(volatile_load(S::inf()), volatile_load(-S::inf()));
     r += r;
     EXPECT_EQ(r.x, S::inf());
     EXPECT_EQ(r.y, -S::inf());
@@ -646,8 +495,8 @@ TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
-    const T inf = opaque(S::inf());
-    const T tiny = opaque(S::denorm_min());
+    const T inf = volatile_load(S::inf());
+    const T tiny = volatile_load(S::denorm_min());
 
     const P s = P(inf, tiny) + P(-inf, tiny);
     EXPECT_NE(s.x, s.x);
@@ -667,10 +516,18 @@ TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
 // ---------------------------------------------------------------------------
 // The named points.
 
-template <class N>
-class NamedPointTest : public ::testing::Test {};
 typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedTypes;
-TYPED_TEST_SUITE(NamedPointTest, NamedTypes, );
+// Names the typed tests by their class (NamedPointTest/CzoPointf).
+struct NamedPointNames {
+    template <class N>
+    static std::string GetName(int) {
+        if (std::is_same<N, CzoPoint>::value) return "CzoPoint";
+        if (std::is_same<N, CzoPointf>::value) return "CzoPointf";
+        if (std::is_same<N, CzoPointd>::value) return "CzoPointd";
+        return "other";
+    }
+};
+ZT_TYPED_SUITE(NamedPointTest, NamedTypes, NamedPointNames);
 
 TYPED_TEST(NamedPointTest, ConstructorsStoreTheCoordinates) {
     typedef TypeParam N;
@@ -756,7 +613,7 @@ TEST(NamedPoint, CzoPointTestSetsXToTenAndKeepsY) {
 }
 
 TEST(NamedPoint, CzoPointComparesEqualToATemplatePoint) {
-    const CzoPoint p(opaque(-3L), opaque(LongLimits::max()));
+    const CzoPoint p(volatile_load(-3L), volatile_load(LongLimits::max()));
     const CzoPointT<long> t(-3, LongLimits::max());
     EXPECT_TRUE(p == t);
     EXPECT_TRUE(t == p);
@@ -765,7 +622,7 @@ TEST(NamedPoint, CzoPointComparesEqualToATemplatePoint) {
 }
 
 TEST(NamedPoint, CzoPointWrapsAround) {
-    const CzoPoint a(opaque(LongLimits::max()), opaque(LongLimits::min()));
+    const CzoPoint a(volatile_load(LongLimits::max()), volatile_load(LongLimits::min()));
     const CzoPoint one(1, 1);
     const CzoPointT<long> s = a + one;
     EXPECT_EQ(s.x, LongLimits::min());
@@ -780,9 +637,9 @@ TEST(NamedPoint, CzoPointWrapsAround) {
 }
 
 TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
-    const float p24 = opaque(16777216.0f);
-    const CzoPointf a(p24, opaque(0.1f));
-    const CzoPointf b(opaque(1.0f), opaque(0.2f));
+    const float p24 = volatile_load(16777216.0f);
+    const CzoPointf a(p24, volatile_load(0.1f));
+    const CzoPointf b(volatile_load(1.0f), volatile_load(0.2f));
     const CzoPointT<float> s = a + b;
     EXPECT_EQ(s.x, 16777216.0f);
     EXPECT_EQ(s.y, 0.1f + 0.2f);
@@ -790,40 +647,34 @@ TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
     EXPECT_NE(static_cast<double>(s.y), 0.1 + 0.2);
 }
 
-TEST(NamedPoint, CzoPointdCopiesKeepSignedZerosAndNaNPayloads) {
-    typedef zt::special<double> S;
-    const double nan = opaque(S::nan_payload());
-    const double nz = opaque(S::neg_zero());
-    const CzoPointd src(nz, nan);
-    CzoPointd dst(1.0, 2.0);
-    dst = src;
-    EXPECT_EQ(zt::bits(dst.x), zt::bits(nz));
-    EXPECT_EQ(zt::bits(dst.y), zt::bits(nan));
-    const CzoPointd copy(src);
-    EXPECT_EQ(zt::bits(copy.x), zt::bits(nz));
-    EXPECT_EQ(zt::bits(copy.y), zt::bits(nan));
-    CzoPointd rev(nan, nz);
-    dst = rev;
-    EXPECT_EQ(zt::bits(dst.x), zt::bits(nan));
-    EXPECT_EQ(zt::bits(dst.y), zt::bits(nz));
-    // Negation of a named point: a sign flip.
-    const CzoPointT<double> n = -src;
-    EXPECT_EQ(zt::bits(n.x), zt::bits(0.0));
-    EXPECT_EQ(zt::bits(n.y), zt::bits(nan) ^ zt::bits(nz));
-}
+// Assignment and copy construction of the floating named points keep a -0
+// and a NaN payload in either coordinate; negation flips only the sign bit.
+typedef ::testing::Types<CzoPointf, CzoPointd> NamedFloatingTypes;
+ZT_TYPED_SUITE(NamedFloatingPointTest, NamedFloatingTypes, NamedPointNames);
 
-TEST(NamedPoint, CzoPointfCopiesKeepSignedZerosAndNaNPayloads) {
-    typedef zt::special<float> S;
-    const float nan = opaque(S::nan_payload());
-    const float nz = opaque(S::neg_zero());
-    const CzoPointf src(nan, nz);
-    CzoPointf dst(1.0f, 2.0f);
-    dst = src;
-    EXPECT_EQ(zt::bits(dst.x), zt::bits(nan));
-    EXPECT_EQ(zt::bits(dst.y), zt::bits(nz));
-    const CzoPointf copy(src);
-    EXPECT_EQ(zt::bits(copy.x), zt::bits(nan));
-    EXPECT_EQ(zt::bits(copy.y), zt::bits(nz));
+TYPED_TEST(NamedFloatingPointTest, CopiesKeepSignedZerosAndNaNPayloads) {
+    typedef TypeParam N;
+    typedef decltype(N::x) T;
+    typedef zt::special<T> S;
+    const T nan = volatile_load(S::nan_payload());
+    const T nz = volatile_load(S::neg_zero());
+    static const struct {
+        bool nan_first;  // (nan, -0) rather than (-0, nan)
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        const T x = c.nan_first ? nan : nz, y = c.nan_first ? nz : nan;
+        const N src(x, y);
+        N dst(T(1), T(2));
+        dst = src;
+        EXPECT_TRUE(zt::SameBits(dst.x, x));
+        EXPECT_TRUE(zt::SameBits(dst.y, y));
+        const N copy(src);
+        EXPECT_TRUE(zt::SameBits(copy.x, x));
+        EXPECT_TRUE(zt::SameBits(copy.y, y));
+        const CzoPointT<T> n = -src;
+        EXPECT_EQ(zt::bits(n.x), zt::bits(x) ^ zt::bits(S::neg_zero()));
+        EXPECT_EQ(zt::bits(n.y), zt::bits(y) ^ zt::bits(S::neg_zero()));
+    }
 }
 
 TYPED_TEST(NamedPointTest, FieldsAreXThenY) {
@@ -839,16 +690,6 @@ TYPED_TEST(NamedPointTest, FieldsAreXThenY) {
 
 // Deleting: a named point on the heap, single and as an array.
 
-template <class N>
-struct Tracked : N {
-    std::vector<int>* log;
-    int id;
-    Tracked() : log(nullptr), id(0) {}
-    ~Tracked() {
-        if (log) log->push_back(id);
-    }
-};
-
 TYPED_TEST(NamedPointTest, HeapObjectIsDeletedThroughItsOwnClass) {
     typedef TypeParam N;
     N* p = new N(3, 4);
@@ -863,15 +704,16 @@ TYPED_TEST(NamedPointTest, HeapObjectIsDeletedThroughItsOwnClass) {
 
 TYPED_TEST(NamedPointTest, DestructorIsVirtual) {
     typedef TypeParam N;
-    std::vector<int> log;
-    Tracked<N>* t = new Tracked<N>;
-    t->log = &log;
+    typedef zt::DestructionProbe<N> Probe;
+    std::vector<std::string> log;
+    zt::destruction_log() = &log;
+    Probe* t = new Probe;
     t->id = 42;
     N* base = t;
-    EXPECT_TRUE(typeid(*base) == typeid(Tracked<N>));
+    EXPECT_TRUE(typeid(*base) == typeid(Probe));
     delete base;  // runs the derived destructor through the virtual one
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], 42);
+    zt::destruction_log() = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"~probe 42", "delete " + std::to_string(sizeof(Probe))}));
 }
 
 TYPED_TEST(NamedPointTest, ArrayIsDeletedThroughItsElementClass) {
@@ -889,14 +731,14 @@ TYPED_TEST(NamedPointTest, ArrayIsDeletedThroughItsElementClass) {
     delete[] a;
 
     // Elements are destroyed from the last to the first.
-    std::vector<int> log;
-    Tracked<N>* t = new Tracked<N>[3];
-    for (int i = 0; i < 3; ++i) {
-        t[i].log = &log;
+    std::vector<std::string> log;
+    zt::destruction_log() = &log;
+    zt::DestructionProbe<N>* t = new zt::DestructionProbe<N>[3];
+    for (int i = 0; i < 3; ++i)
         t[i].id = i;
-    }
     delete[] t;
-    EXPECT_EQ(log, (std::vector<int>{2, 1, 0}));
+    zt::destruction_log() = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"~probe 2", "~probe 1", "~probe 0", "delete[]"}));
 }
 
 TEST(NamedPoint, CzoPointdArrayHoldsItsValuesUntilDeleted) {

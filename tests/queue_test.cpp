@@ -1,8 +1,10 @@
 // The byte queue, with the faults it mends (own-buffer pushes, negative
 // lengths, 32-bit overflow, over-popping, empty reads): the growth arithmetic read
 // through the public fields, byte order across growth, pops, queries, block
-// pushes from the queue's own bytes, the 32-bit overflow guard, deep copies,
-// and the exact signatures callers depend on.
+// pushes from the queue's own bytes and the 32-bit overflow guard. The
+// copies are in queue_copy_test.cpp, a seeded random run against the
+// reference model in queue_model_test.cpp, and what a caller can and cannot
+// write in contract/queue.cpp.
 //
 // The block pushes from the queue's own buffer are the regression tests of
 // "src released before it is read"; a wrong implementation may still pass
@@ -10,7 +12,6 @@
 // file under AddressSanitizer.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -18,211 +19,28 @@
 #include <deque>
 #include <new>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
-#include "support.h"
+#include "support/queue.h"
+#include "support/testing.h"
 
 namespace {
 
-// --- Helpers ------------------------------------------------------------------
-
 typedef CzoQueue Q;
-
-const std::uint32_t kInitial = 1024;
-
-// A byte pattern with no short period (the top byte of a multiplicative
-// hash), so that a shifted or repeated run of bytes does not compare equal.
-char pat(std::uint32_t i) { return static_cast<char>((i * 2654435761u) >> 24); }
-
-std::vector<char> pattern(std::uint32_t n, std::uint32_t from = 0) {
-    std::vector<char> v(n);
-    for (std::uint32_t i = 0; i < n; ++i)
-        v[i] = pat(from + i);
-    return v;
-}
-
-std::vector<char> concat(const std::vector<char>& a, const std::vector<char>& b) {
-    std::vector<char> v(a);
-    v.insert(v.end(), b.begin(), b.end());
-    return v;
-}
-
-// A snapshot of the public fields.
-struct Fields {
-    std::uint32_t head, count, capacity;
-    char* buffer;
-};
-Fields fields(const Q& q) {
-    Fields f = {q.head, q.count, q.capacity, q.buffer};
-    return f;
-}
-std::string show(const Fields& f) {
-    return "{head " + std::to_string(f.head) + ", count " + std::to_string(f.count) + ", capacity " +
-           std::to_string(f.capacity) + "}";
-}
-
-// head, count and capacity are exactly (h, n, c), and the invariant holds.
-::testing::AssertionResult FieldsAre(const Q& q, std::uint32_t h, std::uint32_t n, std::uint32_t c) {
-    const Fields f = fields(q);
-    if (f.head != h || f.count != n || f.capacity != c)
-        return ::testing::AssertionFailure()
-               << "fields are " << show(f) << ", expected " << show(Fields{h, n, c, nullptr});
-    if (static_cast<std::uint64_t>(f.head) + f.count > f.capacity)
-        return ::testing::AssertionFailure() << "invariant head + count <= capacity broken: " << show(f);
-    if (f.count == 0 && f.head != 0) return ::testing::AssertionFailure() << "empty with head != 0: " << show(f);
-    if (f.buffer == nullptr) return ::testing::AssertionFailure() << "buffer is null: " << show(f);
-    return ::testing::AssertionSuccess();
-}
-
-// All four fields equal those of the snapshot (the same buffer too).
-::testing::AssertionResult Unchanged(const Q& q, const Fields& before) {
-    const Fields f = fields(q);
-    if (f.head == before.head && f.count == before.count && f.capacity == before.capacity && f.buffer == before.buffer)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "fields are " << show(f)
-                                         << (f.buffer != before.buffer ? " (new buffer)" : "") << ", expected "
-                                         << show(before);
-}
-
-// q holds exactly the bytes of want, oldest first, and the queries agree
-// with the fields.
-::testing::AssertionResult Holds(Q& q, const std::vector<char>& want) {
-    if (q.size() != want.size())
-        return ::testing::AssertionFailure() << "size() is " << q.size() << ", expected " << want.size();
-    if (q.count != want.size()) return ::testing::AssertionFailure() << "count is " << q.count;
-    if (q.empty() != want.empty()) return ::testing::AssertionFailure() << "empty() is " << q.empty();
-    if (q.front() != q.buffer + q.head) return ::testing::AssertionFailure() << "front() is not buffer + head";
-    if (want.empty()) {
-        if (q.back() != nullptr) return ::testing::AssertionFailure() << "back() of an empty queue is not null";
-        return ::testing::AssertionSuccess();
-    }
-    if (q.back() != q.buffer + q.head + q.count - 1)
-        return ::testing::AssertionFailure() << "back() is not buffer + head + count - 1";
-    for (std::size_t i = 0; i < want.size(); ++i)
-        if (q.front()[i] != want[i])
-            return ::testing::AssertionFailure()
-                   << "byte " << i << " is " << int(static_cast<unsigned char>(q.front()[i])) << ", expected "
-                   << int(static_cast<unsigned char>(want[i]));
-    return ::testing::AssertionSuccess();
-}
-
-// p or n, through a value the compiler cannot see through: g++ warns about
-// the memcpy of a block push on paths the call never takes (a null or 1-byte
-// source with a negative or overflowing length).
-char* hide(char* p) {
-    char* volatile v = p;
-    return v;
-}
-char* null_src() { return hide(nullptr); }
-int hide(int n) {
-    volatile int v = n;
-    return v;
-}
-
-void push_each(Q& q, const std::vector<char>& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        q.push(bytes[i]);
-}
-void push_block(Q& q, std::vector<char> bytes) {  // a copy: the source is not the queue's
-    q.push(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-// Restores the real fields of a queue whose fields a white-box test faked,
-// before the queue is destroyed, whatever the test's outcome.
-class FieldGuard {
-public:
-    explicit FieldGuard(Q& q) : q_(q), saved_(fields(q)) {}
-    ~FieldGuard() {
-        q_.head = saved_.head;
-        q_.count = saved_.count;
-        q_.capacity = saved_.capacity;
-        q_.buffer = saved_.buffer;
-    }
-    FieldGuard(const FieldGuard&) = delete;
-    FieldGuard& operator=(const FieldGuard&) = delete;
-
-private:
-    Q& q_;
-    Fields saved_;
-};
-
-// --- Compile-time checks ------------------------------------------------------
-
-template <class T, class P>
-using call_push_block = decltype(std::declval<T>().push(std::declval<P>(), 0));
-template <class T>
-using call_front = decltype(std::declval<T>().front());
-template <class T>
-using call_back = decltype(std::declval<T>().back());
-template <class T>
-using call_empty = decltype(std::declval<T>().empty());
-template <class T>
-using call_size = decltype(std::declval<T>().size());
-template <class T>
-using call_pop = decltype(std::declval<T>().pop());
-template <class T>
-using call_pop_n = decltype(std::declval<T>().pop(1));
-
-// Exact member types. A cast to a member-function pointer compiles only if a
-// member of exactly that type exists; decltype(&Q::m) compiles only if m is
-// not overloaded, so the is_same checks also rule out a second (const)
-// overload.
-static_assert(std::is_same<decltype(static_cast<void (Q::*)(char)>(&Q::push)), void (Q::*)(char)>::value,
-              "push(char): one char by value, returns nothing, non-const");
-static_assert(std::is_same<decltype(static_cast<void (Q::*)(char*, int)>(&Q::push)), void (Q::*)(char*, int)>::value,
-              "push(char*, int): returns nothing, non-const");
-static_assert(!zt::is_detected<call_push_block, Q&, const char*>::value,
-              "the block push takes char*, not const char*: a const char* does not convert");
-static_assert(zt::is_detected<call_push_block, Q&, char*>::value, "the block push accepts char*");
-static_assert(std::is_same<decltype(static_cast<void (Q::*)()>(&Q::pop)), void (Q::*)()>::value,
-              "pop(): returns nothing, non-const");
-static_assert(std::is_same<decltype(static_cast<void (Q::*)(int)>(&Q::pop)), void (Q::*)(int)>::value,
-              "pop(int): returns nothing, non-const");
-static_assert(std::is_same<decltype(&Q::front), char* (Q::*)()>::value, "front(): char*, non-const, one overload");
-static_assert(std::is_same<decltype(&Q::back), char* (Q::*)()>::value, "back(): char*, non-const, one overload");
-static_assert(std::is_same<decltype(&Q::empty), bool (Q::*)()>::value, "empty(): bool, non-const, one overload");
-static_assert(std::is_same<decltype(&Q::size), unsigned int (Q::*)()>::value,
-              "size(): unsigned int, non-const, one overload");
-static_assert(sizeof(unsigned int) == 4, "size() returns 32 bits");
-static_assert(std::is_same<decltype(&Q::operator=), Q& (Q::*)(const Q&)>::value,
-              "operator=: const reference in, reference to the target out; no move assignment beside it");
-
-// Every query is non-const: none is callable on a const queue.
-static_assert(!zt::is_detected<call_front, const Q&>::value, "front is non-const");
-static_assert(!zt::is_detected<call_back, const Q&>::value, "back is non-const");
-static_assert(!zt::is_detected<call_empty, const Q&>::value, "empty is non-const");
-static_assert(!zt::is_detected<call_size, const Q&>::value, "size is non-const");
-static_assert(!zt::is_detected<call_pop, const Q&>::value && !zt::is_detected<call_pop_n, const Q&>::value,
-              "the pops are non-const");
-
-// Fields: types, and declared order head, count, capacity, buffer.
-static_assert(std::is_same<decltype(Q::head), std::uint32_t>::value, "head is std::uint32_t");
-static_assert(std::is_same<decltype(Q::count), std::uint32_t>::value, "count is std::uint32_t");
-static_assert(std::is_same<decltype(Q::capacity), std::uint32_t>::value, "capacity is std::uint32_t");
-static_assert(std::is_same<decltype(Q::buffer), char*>::value, "buffer is char*");
-static_assert(std::is_standard_layout<Q>::value, "plain class: offsetof is meaningful");
-static_assert(offsetof(Q, head) == 0, "head is the first field");
-static_assert(offsetof(Q, head) < offsetof(Q, count), "head before count");
-static_assert(offsetof(Q, count) < offsetof(Q, capacity), "count before capacity");
-static_assert(offsetof(Q, capacity) < offsetof(Q, buffer), "capacity before buffer");
-
-// Object model: plain, public non-virtual destructor that does work, deep
-// copies, no constructor taking a capacity.
-static_assert(!std::is_polymorphic<Q>::value, "CzoQueue is not polymorphic");
-static_assert(std::is_destructible<Q>::value, "the destructor is public");
-static_assert(!std::has_virtual_destructor<Q>::value, "the destructor is not virtual");
-static_assert(!std::is_trivially_destructible<Q>::value, "the destructor releases the buffer");
-static_assert(std::is_default_constructible<Q>::value, "default constructor");
-static_assert(std::is_copy_constructible<Q>::value, "copy constructible");
-static_assert(std::is_copy_assignable<Q>::value, "copy assignable");
-static_assert(std::is_constructible<Q, const Q&>::value && std::is_assignable<Q&, const Q&>::value,
-              "copies take a const reference");
-static_assert(!std::is_trivially_copy_constructible<Q>::value && !std::is_trivially_copy_assignable<Q>::value,
-              "copies are deep, not member-wise");
-static_assert(!std::is_constructible<Q, int>::value && !std::is_constructible<Q, std::uint32_t>::value,
-              "no constructor taking a capacity");
+using zt::concat;
+using zt::FieldGuard;
+using zt::Fields;
+using zt::fields;
+using zt::FieldsAre;
+using zt::hide;
+using zt::Holds;
+using zt::kInitial;
+using zt::null_src;
+using zt::pat;
+using zt::pattern;
+using zt::push_block;
+using zt::push_each;
+using zt::Unchanged;
 
 // --- Construction ---------------------------------------------------------------
 
@@ -309,184 +127,115 @@ TEST(QueuePush, EveryByteValueRoundTrips) {
     EXPECT_TRUE(FieldsAre(q, 0, 0, kInitial));
 }
 
-TEST(QueuePush, Pushes1024FitTheNextDoubles) {
-    Q q;
-    char* const first = q.buffer;
-    const std::vector<char> bytes = pattern(1025);
-    for (std::uint32_t i = 0; i < 1024; ++i) {
-        q.push(bytes[i]);
-        ASSERT_TRUE(FieldsAre(q, 0, i + 1, kInitial));
-        ASSERT_EQ(q.buffer, first) << "grew at push " << i + 1;
-    }
-    EXPECT_EQ(q.buffer[1023], bytes[1023]);  // the 1024th push filled the last byte
-    q.push(bytes[1024]);
-    EXPECT_TRUE(FieldsAre(q, 0, 1025, 2 * kInitial));
-    EXPECT_NE(q.buffer, first);
-    EXPECT_TRUE(Holds(q, bytes));
-}
+// --- Growth thresholds -------------------------------------------------------------
 
-TEST(QueuePush, KeepsDoublingWithOrderPreserved) {
-    Q q;
-    const std::vector<char> bytes = pattern(9000, 7);
-    std::uint32_t expect_cap = kInitial;
-    for (std::uint32_t i = 0; i < bytes.size(); ++i) {
-        const bool full = q.head + q.count >= q.capacity;
-        char* const before = q.buffer;
-        if (full) expect_cap *= 2;
-        q.push(bytes[i]);
-        ASSERT_TRUE(FieldsAre(q, 0, i + 1, expect_cap)) << "after push " << i + 1;
-        ASSERT_EQ(q.buffer != before, full) << "after push " << i + 1;
-    }
-    EXPECT_EQ(expect_cap, 16u * kInitial);  // 1024 -> 2048 -> 4096 -> 8192 -> 16384
-    EXPECT_TRUE(Holds(q, bytes));
-}
+// One step of a growth case: a run of n single pushes (none of which may
+// grow the buffer but the last, as the step says), a block push of n bytes,
+// or pop(n); then the fields it must leave and whether the buffer moved.
+struct GrowthStep {
+    enum Op { kSingles, kBlock, kPop } op;
+    std::uint32_t n;
+    std::uint32_t head, count, capacity;
+    bool grows;
+};
 
-TEST(QueuePush, With1023HeldASinglePushFillsTheLastByte) {
-    Q q;
-    push_block(q, pattern(1023));
-    char* const buf = q.buffer;
-    q.push(pat(1023));
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, kInitial));
-    EXPECT_EQ(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1024)));
+// The single push grows to 2 * capacity when head + count >= capacity; the
+// block push grows to capacity + 2 * len when head + count + len >=
+// capacity, so a block that would exactly fill the buffer grows it, and a
+// block of 0 bytes moves the held bytes to a new buffer of the same size
+// when none is free. Popped space before head never stops a growth.
+TEST(QueueGrowth, EachPushGrowsExactlyAtItsThreshold) {
+    typedef GrowthStep G;
+    static const struct {
+        const char* what;
+        std::vector<GrowthStep> steps;
+    } cases[] = {
+        {"1024 single pushes fit; the next doubles",
+         {{G::kSingles, 1024, 0, 1024, kInitial, false}, {G::kSingles, 1, 0, 1025, 2 * kInitial, true}}},
+        {"single pushes keep doubling",
+         {{G::kSingles, 1024, 0, 1024, kInitial, false},
+          {G::kSingles, 1, 0, 1025, 2 * kInitial, true},
+          {G::kSingles, 1023, 0, 2048, 2 * kInitial, false},
+          {G::kSingles, 1, 0, 2049, 4 * kInitial, true},
+          {G::kSingles, 2047, 0, 4096, 4 * kInitial, false},
+          {G::kSingles, 1, 0, 4097, 8 * kInitial, true},
+          {G::kSingles, 4095, 0, 8192, 8 * kInitial, false},
+          {G::kSingles, 1, 0, 8193, 16 * kInitial, true},
+          {G::kSingles, 807, 0, 9000, 16 * kInitial, false}}},
+        {"with 1023 held a single push fills the last byte",
+         {{G::kBlock, 1023, 0, 1023, kInitial, false}, {G::kSingles, 1, 0, 1024, kInitial, false}}},
+        {"a 1023-byte block fits", {{G::kBlock, 1023, 0, 1023, kInitial, false}}},
+        {"a 1024-byte block triples the capacity", {{G::kBlock, 1024, 0, 1024, 3 * kInitial, true}}},
+        {"with 1023 held one-byte blocks grow by 2, fit, grow by 2",
+         {{G::kSingles, 1023, 0, 1023, kInitial, false},
+          {G::kBlock, 1, 0, 1024, 1026, true},
+          {G::kBlock, 1, 0, 1025, 1026, false},
+          {G::kBlock, 1, 0, 1026, 1028, true}}},
+        {"a block that would exactly fill grows",
+         {{G::kBlock, 1000, 0, 1000, kInitial, false},
+          {G::kBlock, 24, 0, 1024, kInitial + 48, true},
+          {G::kBlock, 47, 0, 1071, kInitial + 48, false}}},
+        {"block growth adds twice the length to the current capacity",
+         {{G::kBlock, 1024, 0, 1024, 3 * kInitial, true},
+          {G::kBlock, 2000, 0, 3024, 3 * kInitial, false},
+          {G::kBlock, 100, 0, 3124, 3 * kInitial + 200, true}}},
+        {"block growth moves the held bytes to the start, though 990 bytes before head are free",
+         {{G::kBlock, 1000, 0, 1000, kInitial, false},
+          {G::kPop, 990, 990, 10, kInitial, false},
+          {G::kBlock, 30, 0, 40, kInitial + 60, true}}},
+        {"after a 1000-byte block and pop(999), 24 singles fit and the 25th doubles",
+         {{G::kBlock, 1000, 0, 1000, kInitial, false},
+          {G::kPop, 999, 999, 1, kInitial, false},
+          {G::kSingles, 24, 999, 25, kInitial, false},
+          {G::kSingles, 1, 0, 26, 2 * kInitial, true}}},
+        {"a zero-length block on a new queue copies nothing", {{G::kBlock, 0, 0, 0, kInitial, false}}},
+        {"a zero-length block with room does not grow",
+         {{G::kBlock, 1023, 0, 1023, kInitial, false},
+          {G::kPop, 5, 5, 1018, kInitial, false},
+          {G::kBlock, 0, 5, 1018, kInitial, false}}},
+        {"a zero-length block on a full buffer moves the bytes to a new buffer of the same size",
+         {{G::kSingles, 1024, 0, 1024, kInitial, false},
+          {G::kBlock, 0, 0, 1024, kInitial, true},
+          {G::kPop, 100, 100, 924, kInitial, false},
+          {G::kBlock, 0, 0, 924, kInitial, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q q;
+        std::deque<char> want;
+        std::uint32_t next = 0;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const GrowthStep& st = c.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            char* const before = q.buffer;
+            if (st.op == G::kSingles) {
+                for (std::uint32_t k = 0; k < st.n; ++k) {
+                    char* const buf = q.buffer;
+                    const std::uint32_t head = q.head, count = q.count, capacity = q.capacity;
+                    want.push_back(pat(next));
+                    q.push(pat(next++));
+                    if (k + 1 == st.n) break;  // the last push is checked below
+                    ASSERT_TRUE(FieldsAre(q, head, count + 1, capacity)) << "single push " << k + 1;
+                    ASSERT_EQ(q.buffer, buf) << "grew at single push " << k + 1;
+                }
+            } else if (st.op == G::kBlock) {
+                std::vector<char> block = pattern(st.n, next);
+                next += st.n;
+                want.insert(want.end(), block.begin(), block.end());
+                char src[1] = {'!'};  // the source of the zero-length block
+                q.push(st.n != 0 ? block.data() : src, static_cast<int>(st.n));
+            } else {
+                q.pop(static_cast<int>(st.n));
+                want.erase(want.begin(), want.begin() + st.n);
+            }
+            ASSERT_TRUE(FieldsAre(q, st.head, st.count, st.capacity));
+            EXPECT_EQ(q.buffer != before, st.grows) << (st.grows ? "kept its buffer" : "replaced its buffer");
+            ASSERT_TRUE(Holds(q, std::vector<char>(want.begin(), want.end())));
+        }
+    }
 }
 
 // --- Block pushes ---------------------------------------------------------------
-
-TEST(QueueBlockPush, A1023ByteBlockFits) {
-    Q q;
-    char* const buf = q.buffer;
-    push_block(q, pattern(1023));
-    EXPECT_TRUE(FieldsAre(q, 0, 1023, kInitial));
-    EXPECT_EQ(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1023)));
-}
-
-TEST(QueueBlockPush, A1024ByteBlockTriplesTheCapacity) {
-    Q q;
-    char* const buf = q.buffer;
-    push_block(q, pattern(1024));
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, 3 * kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1024)));
-}
-
-TEST(QueueBlockPush, OneByteBlocksWith1023Held) {
-    Q q;
-    push_each(q, pattern(1023));
-    std::vector<char> want = pattern(1023);
-
-    char a = 'A', b = 'B', c = 'C';
-    char* buf = q.buffer;
-    q.push(&a, 1);  // 1023 + 1 >= 1024: grows by 2 bytes, not into the last byte
-    want.push_back('A');
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, 1026));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, want));
-
-    buf = q.buffer;
-    q.push(&b, 1);  // 1024 + 1 < 1026: fits
-    want.push_back('B');
-    EXPECT_TRUE(FieldsAre(q, 0, 1025, 1026));
-    EXPECT_EQ(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, want));
-
-    q.push(&c, 1);  // 1025 + 1 >= 1026: grows by 2 again
-    want.push_back('C');
-    EXPECT_TRUE(FieldsAre(q, 0, 1026, 1028));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, want));
-}
-
-TEST(QueueBlockPush, ABlockThatWouldExactlyFillGrows) {
-    Q q;
-    push_block(q, pattern(1000));
-    push_block(q, pattern(24, 1000));  // 1000 + 24 >= 1024
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, kInitial + 48));
-    EXPECT_TRUE(Holds(q, pattern(1024)));
-    push_block(q, pattern(47, 1024));  // 1024 + 47 < 1072: fits
-    EXPECT_TRUE(FieldsAre(q, 0, 1071, kInitial + 48));
-    EXPECT_TRUE(Holds(q, pattern(1071)));
-}
-
-TEST(QueueBlockPush, GrowthAddsTwiceTheLengthToTheCurrentCapacity) {
-    Q q;
-    push_block(q, pattern(1024));        // capacity 3072
-    push_block(q, pattern(2000, 1024));  // 1024 + 2000 < 3072: fits
-    EXPECT_TRUE(FieldsAre(q, 0, 3024, 3072));
-    push_block(q, pattern(100, 3024));  // 3124 >= 3072: 3072 + 200
-    EXPECT_TRUE(FieldsAre(q, 0, 3124, 3272));
-    EXPECT_TRUE(Holds(q, pattern(3124)));
-}
-
-TEST(QueueBlockPush, GrowthMovesTheHeldBytesToTheStart) {
-    Q q;
-    push_block(q, pattern(1000));
-    q.pop(990);  // head 990, count 10: 990 bytes free before head
-    char* const buf = q.buffer;
-    push_block(q, pattern(30, 1000));  // 990 + 10 + 30 >= 1024: grows although 990 bytes were free
-    EXPECT_TRUE(FieldsAre(q, 0, 40, kInitial + 60));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_EQ(q.front(), q.buffer);
-    EXPECT_TRUE(Holds(q, pattern(40, 990)));
-}
-
-TEST(QueueBlockPush, After1000BlockAndPop999TwentyFourSinglesFitTheNextDoubles) {
-    Q q;
-    push_block(q, pattern(1000));
-    q.pop(999);
-    EXPECT_TRUE(FieldsAre(q, 999, 1, kInitial));
-    char* const buf = q.buffer;
-    for (std::uint32_t i = 0; i < 24; ++i) {
-        q.push(pat(1000 + i));
-        ASSERT_TRUE(FieldsAre(q, 999, 2 + i, kInitial)) << "single push " << i + 1;
-        ASSERT_EQ(q.buffer, buf) << "grew at single push " << i + 1;
-    }
-    EXPECT_EQ(q.back(), q.buffer + 1023);  // the 24th filled the buffer to its end
-    q.push(pat(1024));                     // the 25th doubles, though 999 bytes before head are free
-    EXPECT_TRUE(FieldsAre(q, 0, 26, 2 * kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_EQ(q.front(), q.buffer);
-    EXPECT_EQ(*q.front(), pat(999));  // the oldest remaining byte
-    EXPECT_TRUE(Holds(q, pattern(26, 999)));
-}
-
-TEST(QueueBlockPush, ZeroLengthCopiesNothingAndDoesNotGrowWhenThereIsRoom) {
-    Q q;
-    char src[1] = {'!'};
-    Fields before = fields(q);
-    q.push(src, 0);  // new queue: 0 + 0 < 1024
-    EXPECT_TRUE(Unchanged(q, before));
-    EXPECT_TRUE(Holds(q, std::vector<char>()));
-
-    push_block(q, pattern(1023));
-    q.pop(5);
-    before = fields(q);
-    q.push(src, 0);  // 5 + 1018 < 1024
-    EXPECT_TRUE(Unchanged(q, before));
-    EXPECT_TRUE(Holds(q, pattern(1018, 5)));
-}
-
-TEST(QueueBlockPush, ZeroLengthOnAFullBufferMovesTheBytesToANewBufferOfTheSameSize) {
-    Q q;
-    push_each(q, pattern(1024));
-    char src[1] = {'!'};
-    char* buf = q.buffer;
-    q.push(src, 0);  // head + count == capacity
-    EXPECT_TRUE(FieldsAre(q, 0, 1024, kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_TRUE(Holds(q, pattern(1024)));
-
-    // The same with popped bytes before head: they are reclaimed.
-    q.pop(100);
-    EXPECT_TRUE(FieldsAre(q, 100, 924, kInitial));
-    buf = q.buffer;
-    q.push(src, 0);
-    EXPECT_TRUE(FieldsAre(q, 0, 924, kInitial));
-    EXPECT_NE(q.buffer, buf);
-    EXPECT_EQ(q.front(), q.buffer);
-    EXPECT_TRUE(Holds(q, pattern(924, 100)));
-}
 
 TEST(QueueBlockPush, OrderPreservedAcrossMixedPushesAndGrowths) {
     Q q;
@@ -522,6 +271,10 @@ TEST(QueueBlockPush, NegativeLengthDoesNothing) {
     EXPECT_TRUE(Holds(q, pattern(280, 20)));
 }
 
+// Checked after each push: a negative length taken as 0 would grow a full
+// buffer to a new one of the same size, and a second such growth may get
+// the first buffer back from the allocator, so a check after both pushes
+// could see the same fields and buffer again.
 TEST(QueueBlockPush, NegativeLengthOnAFullOrEmptyQueueDoesNotGrow) {
     Q q;
     char src[1] = {'!'};
@@ -532,9 +285,10 @@ TEST(QueueBlockPush, NegativeLengthOnAFullOrEmptyQueueDoesNotGrow) {
 
     push_each(q, pattern(1024));  // head + count == capacity
     before = fields(q);
-    q.push(src, -1);
-    q.push(src, INT_MIN);
-    EXPECT_TRUE(Unchanged(q, before));
+    for (int len : {-1, INT_MIN, -1024}) {
+        q.push(src, len);
+        EXPECT_TRUE(Unchanged(q, before)) << "len " << len;
+    }
     EXPECT_TRUE(Holds(q, pattern(1024)));
 }
 
@@ -799,6 +553,9 @@ TEST(QueuePop, OverPoppingEmptiesWithHeadZero) {
         EXPECT_EQ(q.buffer, buf);
         EXPECT_EQ(q.front(), q.buffer);
         EXPECT_EQ(q.back(), nullptr);
+        q.push('z');  // the next byte goes to the start of the buffer
+        EXPECT_TRUE(FieldsAre(q, 0, 1, kInitial)) << "pop(" << n << ")";
+        EXPECT_EQ(q.buffer[0], 'z');
     }
     Q e;
     e.pop(5);
@@ -845,6 +602,9 @@ TEST(QueueQuery, FrontOnEmptyIsTheStartOfTheBufferBackIsNull) {
     q.pop();
     EXPECT_EQ(q.front(), q.buffer);
     EXPECT_EQ(q.back(), nullptr);
+    q.push('q');  // front() of the empty queue was where the next byte goes
+    EXPECT_EQ(*q.buffer, 'q');
+    q.pop();
 
     // After a growth too.
     push_block(q, pattern(5000));
@@ -881,372 +641,6 @@ TEST(QueueQuery, FrontAndBackStayValidUntilAGrowingPush) {
     EXPECT_EQ(*b, pat(9));
     // A read of a run straight from front().
     EXPECT_EQ(std::memcmp(f, pattern(510).data(), 510), 0);
-}
-
-// --- Copies -----------------------------------------------------------------------
-
-// a and b have equal fields (other than the buffer, which must differ) and
-// the same held bytes at the same offsets.
-::testing::AssertionResult SameButOwnBuffer(Q& a, Q& b) {
-    if (a.head != b.head || a.count != b.count || a.capacity != b.capacity)
-        return ::testing::AssertionFailure() << show(fields(a)) << " vs " << show(fields(b));
-    if (a.buffer == b.buffer) return ::testing::AssertionFailure() << "the two queues share one buffer";
-    if (a.count != 0 && std::memcmp(a.buffer + a.head, b.buffer + b.head, a.count) != 0)
-        return ::testing::AssertionFailure() << "held bytes differ";
-    return ::testing::AssertionSuccess();
-}
-
-// A source with head > 0 and a capacity above the initial one.
-void make_source(Q& s) {
-    push_block(s, pattern(1024));  // capacity 3072
-    s.pop(999);                    // head 999, count 25
-}
-
-TEST(QueueCopy, ConstructionIsDeepWithTheSameFields) {
-    Q s;
-    make_source(s);
-    const Fields before = fields(s);
-    Q c(s);
-    EXPECT_TRUE(SameButOwnBuffer(c, s));
-    EXPECT_TRUE(FieldsAre(c, 999, 25, 3 * kInitial));
-    EXPECT_TRUE(Unchanged(s, before));
-    EXPECT_TRUE(Holds(c, pattern(25, 999)));
-    c.buffer[c.capacity - 1] = 'e';  // the copy's buffer has the source's capacity (ASan checks)
-}
-
-TEST(QueueCopy, ConstructionFromNewAndFromEmptied) {
-    Q n;
-    Q c(n);
-    EXPECT_TRUE(SameButOwnBuffer(c, n));
-    EXPECT_TRUE(FieldsAre(c, 0, 0, kInitial));
-    EXPECT_EQ(c.back(), nullptr);
-
-    Q s;
-    push_block(s, pattern(2000));
-    s.pop(2000);
-    Q d(s);
-    EXPECT_TRUE(FieldsAre(d, 0, 0, kInitial + 4000));
-    EXPECT_NE(d.buffer, s.buffer);
-}
-
-TEST(QueueCopy, CopiesAreIndependent) {
-    Q s;
-    make_source(s);
-    Q c(s);
-    c.front()[0] = '#';
-    c.push('c');
-    c.pop(3);
-    EXPECT_TRUE(FieldsAre(s, 999, 25, 3 * kInitial));
-    EXPECT_TRUE(Holds(s, pattern(25, 999)));
-    s.push('s');
-    s.pop();
-    EXPECT_TRUE(FieldsAre(c, 1002, 23, 3 * kInitial));
-    std::vector<char> want = pattern(22, 1002);
-    want.push_back('c');
-    EXPECT_TRUE(Holds(c, want));
-}
-
-TEST(QueueCopy, CopyOutlivesItsSource) {
-    Q* s = new Q;
-    make_source(*s);
-    Q c(*s);
-    Q a;
-    a = *s;
-    delete s;
-    EXPECT_TRUE(Holds(c, pattern(25, 999)));
-    EXPECT_TRUE(Holds(a, pattern(25, 999)));
-    c.push('x');
-    a.push('y');
-}
-
-// Applies one scripted sequence to both queues and checks after each step
-// that they agree field for field (so they grow at the same push).
-void same_future(Q& a, Q& b) {
-    char blk[64];
-    for (int i = 0; i < 64; ++i)
-        blk[i] = pat(5000 + static_cast<std::uint32_t>(i));
-    for (int step = 0; step < 3000; ++step) {
-        switch (step % 9) {
-            case 0:
-            case 1:
-            case 2:
-            case 3:
-                a.push(pat(static_cast<std::uint32_t>(step)));
-                b.push(pat(static_cast<std::uint32_t>(step)));
-                break;
-            case 4:
-                a.push(blk, step % 64);
-                b.push(blk, step % 64);
-                break;
-            case 5:
-                a.pop(step % 13);
-                b.pop(step % 13);
-                break;
-            case 6:
-                a.pop();
-                b.pop();
-                break;
-            case 7:
-                a.push(blk, 0);
-                b.push(blk, 0);
-                break;
-            default:
-                a.push(blk, 1);
-                b.push(blk, 1);
-                break;
-        }
-        ASSERT_TRUE(SameButOwnBuffer(a, b)) << "step " << step;
-    }
-}
-
-TEST(QueueCopy, TheCopyGrowsWhereTheSourceGrows) {
-    Q s;
-    push_block(s, pattern(1000));
-    s.pop(999);
-    Q c(s);  // head 999 kept: 24 singles fit, the 25th doubles
-    for (int i = 0; i < 24; ++i)
-        c.push('.');
-    EXPECT_TRUE(FieldsAre(c, 999, 25, kInitial));
-    c.push('.');
-    EXPECT_TRUE(FieldsAre(c, 0, 26, 2 * kInitial));
-}
-
-TEST(QueueCopy, ConstructedCopyBehavesAsTheSource) {
-    Q s;
-    make_source(s);
-    Q c(s);
-    same_future(s, c);
-}
-
-TEST(QueueCopy, AssignmentIsDeepAndReturnsTheTarget) {
-    Q s;
-    make_source(s);
-    const Fields before = fields(s);
-    Q t;
-    push_block(t, pattern(100, 7000));
-    Q& r = (t = s);
-    EXPECT_EQ(&r, &t);
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_TRUE(Unchanged(s, before));
-    EXPECT_TRUE(Holds(t, pattern(25, 999)));
-    t.buffer[t.capacity - 1] = 'e';  // own buffer of the source's capacity (ASan checks)
-}
-
-TEST(QueueCopy, AssignmentTakesTheSourceCapacityEvenWhenSmaller) {
-    Q s;
-    push_block(s, pattern(30));
-    s.pop(4);
-    Q t;
-    push_block(t, pattern(5000));  // capacity 11024
-    t.pop(17);
-    t = s;
-    EXPECT_TRUE(FieldsAre(t, 4, 26, kInitial));
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_TRUE(Holds(t, pattern(26, 4)));
-}
-
-TEST(QueueCopy, AssignmentFromAnEmptyQueue) {
-    Q s;
-    Q t;
-    push_block(t, pattern(300));
-    t = s;
-    EXPECT_TRUE(FieldsAre(t, 0, 0, kInitial));
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_EQ(t.back(), nullptr);
-    EXPECT_EQ(t.front(), t.buffer);
-}
-
-TEST(QueueCopy, AssignedCopyIsIndependentAndBehavesAsTheSource) {
-    Q s;
-    make_source(s);
-    Q t;
-    t = s;
-    t.front()[1] = '#';
-    t.pop();
-    EXPECT_TRUE(Holds(s, pattern(25, 999)));
-    Q u;
-    u = s;
-    same_future(s, u);
-}
-
-TEST(QueueCopy, ChainedAssignment) {
-    Q s;
-    make_source(s);
-    Q a, b;
-    a = b = s;
-    EXPECT_TRUE(SameButOwnBuffer(a, s));
-    EXPECT_TRUE(SameButOwnBuffer(b, s));
-    EXPECT_NE(a.buffer, b.buffer);
-}
-
-TEST(QueueCopy, SelfAssignmentLeavesTheQueueUnchanged) {
-    Q q;
-    make_source(q);
-    const Fields before = fields(q);
-    Q& alias = q;  // through a reference, so that no compiler warns of q = q
-    Q& r = (q = alias);
-    EXPECT_EQ(&r, &q);
-    EXPECT_TRUE(Unchanged(q, before));
-    EXPECT_TRUE(Holds(q, pattern(25, 999)));
-
-    Q e;
-    const Fields eb = fields(e);
-    Q& ealias = e;
-    e = ealias;
-    EXPECT_TRUE(Unchanged(e, eb));
-}
-
-// --- Against a model of the documented arithmetic ---------------------------------
-
-// The documented growth rules with the mends, in 64-bit arithmetic, and the
-// held bytes in a deque.
-struct Model {
-    std::uint64_t head = 0, count = 0, capacity = kInitial;
-    std::deque<char> bytes;
-    bool grew = false;
-
-    void push(char c) {
-        grew = head + count >= capacity;
-        if (grew) {
-            capacity *= 2;
-            head = 0;
-        }
-        ++count;
-        bytes.push_back(c);
-    }
-    void push(const std::vector<char>& src, int len) {
-        grew = false;
-        if (len < 0) return;
-        const std::uint64_t n = static_cast<std::uint64_t>(len);
-        grew = head + count + n >= capacity;
-        if (grew) {
-            capacity += 2 * n;
-            head = 0;
-        }
-        count += n;
-        bytes.insert(bytes.end(), src.begin(), src.begin() + len);
-    }
-    void pop(int n) {
-        grew = false;
-        if (n < 0) return;
-        if (static_cast<std::uint64_t>(n) >= count) {
-            head = count = 0;
-            bytes.clear();
-            return;
-        }
-        head += static_cast<std::uint64_t>(n);
-        count -= static_cast<std::uint64_t>(n);
-        bytes.erase(bytes.begin(), bytes.begin() + n);
-    }
-};
-
-// A small deterministic generator (xorshift32), so that the run is the same
-// on every platform.
-struct Rng {
-    explicit Rng(std::uint32_t seed) : s(seed) {}
-    std::uint32_t s;
-    std::uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    std::uint32_t below(std::uint32_t n) { return next() % n; }
-};
-
-// The weights of the operations of a random run, out of 100, cumulated in
-// this order; max_block bounds the block lengths (and pop(n) takes n up to
-// 2 * max_block + 1).
-struct Mix {
-    std::uint32_t single, block, self_block, negative_block, pop_one, pop_n, pop_negative;  // the rest: pop(size() + k)
-    std::uint32_t max_block;
-};
-
-// Runs a random mix of every operation (single and block pushes, block
-// pushes from the queue's own held bytes, negative lengths, all pops) on a
-// queue and on the model, and checks after each step that the fields agree
-// exactly, that the buffer moves exactly at a growth, and that the held
-// bytes agree. Returns the number of growths.
-int run_model(std::uint32_t seed, const Mix& mix, int steps) {
-    const std::uint32_t max_block = mix.max_block;
-    const std::uint32_t t_single = mix.single, t_block = t_single + mix.block, t_self = t_block + mix.self_block,
-                        t_neg = t_self + mix.negative_block, t_pop1 = t_neg + mix.pop_one, t_popn = t_pop1 + mix.pop_n,
-                        t_popneg = t_popn + mix.pop_negative;
-    Q q;
-    Model m;
-    Rng rng(seed);
-    std::uint32_t next = 0;
-    int growths = 0;
-    for (int step = 0; step < steps; ++step) {
-        char* const buf = q.buffer;
-        const std::uint32_t op = rng.below(100);
-        if (op < t_single) {
-            const char c = pat(next++);
-            q.push(c);
-            m.push(c);
-        } else if (op < t_block) {
-            const int len = static_cast<int>(rng.below(max_block + 1));
-            const std::vector<char> src = pattern(static_cast<std::uint32_t>(len), next);
-            next += static_cast<std::uint32_t>(len);
-            std::vector<char> copy(src);
-            q.push(copy.data(), len);
-            m.push(src, len);
-        } else if (op < t_self && q.count != 0) {
-            // A run of the queue's own held bytes.
-            const std::uint32_t from = rng.below(q.count);
-            const std::uint32_t room = std::min(q.count - from, max_block);
-            const int len = static_cast<int>(rng.below(room + 1));
-            const std::vector<char> src(q.front() + from, q.front() + from + len);
-            q.push(q.front() + from, len);
-            m.push(src, len);
-        } else if (op < t_neg) {
-            std::vector<char> none;
-            q.push(null_src(), -static_cast<int>(rng.below(1000)) - 1);
-            m.push(none, -1);
-        } else if (op < t_pop1) {
-            q.pop();
-            m.pop(1);
-        } else if (op < t_popn) {
-            const int n = static_cast<int>(rng.below(2 * max_block + 2));
-            q.pop(n);
-            m.pop(n);
-        } else if (op < t_popneg) {
-            const int n = -static_cast<int>(rng.below(100)) - 1;
-            q.pop(n);
-            m.pop(n);
-        } else {
-            q.pop(static_cast<int>(q.size()) + static_cast<int>(rng.below(3)));
-            m.pop(static_cast<int>(m.count) + 1);
-        }
-        growths += m.grew ? 1 : 0;
-        EXPECT_TRUE(FieldsAre(q, static_cast<std::uint32_t>(m.head), static_cast<std::uint32_t>(m.count),
-                              static_cast<std::uint32_t>(m.capacity)))
-            << "step " << step << ", op " << op;
-        EXPECT_EQ(q.buffer != buf, m.grew) << "step " << step << ": the buffer moves exactly at a growth";
-        if (q.count != 0) {
-            EXPECT_EQ(*q.front(), m.bytes.front()) << "step " << step;
-            EXPECT_EQ(*q.back(), m.bytes.back()) << "step " << step;
-        } else {
-            EXPECT_EQ(q.back(), nullptr) << "step " << step;
-        }
-        if (step % 16 == 0 || m.grew) {
-            EXPECT_TRUE(std::equal(m.bytes.begin(), m.bytes.end(), q.front())) << "step " << step;
-        }
-        if (::testing::Test::HasFailure()) return growths;  // stop at the first divergence
-    }
-    return growths;
-}
-
-TEST(QueueModel, RandomOperationsWithLargeBlocksFollowTheRulesExactly) {
-    const Mix mix = {40, 20, 6, 2, 12, 17, 2, 300};
-    const int growths = run_model(2463534242u, mix, 20000);
-    EXPECT_GE(growths, 10);  // the run exercised growth
-}
-
-TEST(QueueModel, RandomOperationsWithSmallBlocksFollowTheRulesExactly) {
-    const Mix mix = {50, 25, 5, 2, 8, 8, 2, 6};  // never pop(size() + k): the queue fills up
-    const int growths = run_model(88172645u, mix, 40000);
-    EXPECT_GE(growths, 10);
 }
 
 }  // namespace

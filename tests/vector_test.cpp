@@ -1,161 +1,28 @@
-// Vectors: CzoVectorT<double> and the named zoVector3d. Compile-time checks
-// of the signatures callers rely on, then the behaviour of every member:
-// exact products, sums and lengths, the plain formulas' overflow and
-// underflow, Normalize's division and zero rule, and no fused multiply-add
-// whatever flags this file is compiled with.
+// Vectors: CzoVectorT<double> and the named zoVector3d. The behaviour of
+// every member: exact products, sums and lengths, the plain formulas'
+// overflow and underflow, Normalize's division and zero rule, and no fused
+// multiply-add whatever flags this file is compiled with. What a caller can
+// and cannot write is in contract/vector.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <type_traits>
+#include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
-// A value loaded through a volatile, so that the compiler cannot fold the
-// arithmetic under test into a constant (a folded product is never fused).
-double opaque(double v) {
-    volatile double t = v;
-    return t;
-}
-
-using zt::has_move_assign;
-using zt::round_up;
-using zt::voider;
-
-// Whether a * b compiles.
-template <class A, class B, class = void>
-struct can_multiply : std::false_type {};
-template <class A, class B>
-struct can_multiply<A, B, typename voider<decltype(std::declval<A>() * std::declval<B>())>::type> : std::true_type {};
+using zt::same_object;
+using zt::volatile_load;
 
 typedef CzoVectorT<double> V;
 typedef zoVector3d N;
 typedef zt::special<double> S;
-
-// ---------------------------------------------------------------------------
-// Compile-time checks: the template.
-
-static_assert(std::is_same<decltype(static_cast<V& (V::*)(const V&)>(&V::operator=)), V& (V::*)(const V&)>::value,
-              "copy assignment: V& operator=(const V&)");
-static_assert(std::is_same<decltype(static_cast<V& (V::*)(V&&)>(&V::operator=)), V& (V::*)(V&&)>::value,
-              "move assignment: V& operator=(V&&)");
-static_assert(std::is_same<decltype(&V::operator==), bool (V::*)(V) const>::value, "bool operator==(V) const");
-static_assert(std::is_same<decltype(&V::operator!=), bool (V::*)(V) const>::value, "bool operator!=(V) const");
-static_assert(
-    std::is_same<decltype(static_cast<V (V::*)(double&) const>(&V::operator*)), V (V::*)(double&) const>::value,
-    "scaling: V operator*(double&) const");
-static_assert(std::is_same<decltype(static_cast<V (V::*)(V&) const>(&V::operator*)), V (V::*)(V&) const>::value,
-              "cross product: V operator*(V&) const");
-static_assert(std::is_same<decltype(&V::operator+), V (V::*)(V) const>::value, "V operator+(V) const");
-static_assert(std::is_same<decltype(static_cast<V (V::*)(V) const>(&V::operator-)), V (V::*)(V) const>::value,
-              "V operator-(V) const");
-static_assert(std::is_same<decltype(static_cast<V (V::*)() const>(&V::operator-)), V (V::*)() const>::value,
-              "V operator-() const");
-static_assert(std::is_same<decltype(&V::operator+=), void (V::*)(V)>::value, "void operator+=(V)");
-static_assert(std::is_same<decltype(&V::operator-=), void (V::*)(V)>::value, "void operator-=(V)");
-static_assert(std::is_same<decltype(static_cast<void (V::*)(V)>(&V::Offset)), void (V::*)(V)>::value, "void Offset(V)");
-static_assert(std::is_same<decltype(static_cast<void (V::*)(double, double, double)>(&V::Offset)),
-                           void (V::*)(double, double, double)>::value,
-              "void Offset(double, double, double)");
-static_assert(std::is_same<decltype(&V::set), void (V::*)(double, double, double)>::value, "void set(double x3)");
-// Dot, Mag and getLength are non-const, though they change nothing.
-static_assert(std::is_same<decltype(&V::Dot), double (V::*)(V)>::value, "double Dot(V)");
-static_assert(std::is_same<decltype(&V::Mag), double (V::*)()>::value, "double Mag()");
-static_assert(std::is_same<decltype(&V::getLength), double (V::*)()>::value, "double getLength()");
-static_assert(std::is_same<decltype(&V::Normalize), void (V::*)()>::value, "void Normalize()");
-
-// Results and operands as a caller sees them.
-static_assert(std::is_same<decltype(std::declval<V&>() = std::declval<const V&>()), V&>::value, "");
-static_assert(std::is_same<decltype(std::declval<V&>() = std::declval<V>()), V&>::value, "");
-static_assert(std::is_same<decltype(std::declval<const V&>() * std::declval<double&>()), V>::value, "");
-static_assert(std::is_same<decltype(std::declval<const V&>() * std::declval<V&>()), V>::value, "");
-static_assert(std::is_same<decltype(std::declval<V&>() += std::declval<V>()), void>::value, "");
-// The products take their operand by modifiable reference: a literal or a
-// temporary does not bind.
-static_assert(!can_multiply<V&, double>::value, "no scaling by a temporary");
-static_assert(!can_multiply<V&, const double&>::value, "no scaling by a const double");
-static_assert(!can_multiply<V&, V>::value, "no cross product with a temporary");
-static_assert(!can_multiply<V&, const V&>::value, "no cross product with a const vector");
-
-// Object model.
-static_assert(!std::is_polymorphic<V>::value, "");
-static_assert(!std::has_virtual_destructor<V>::value, "");
-static_assert(std::is_trivially_destructible<V>::value, "");
-static_assert(std::is_standard_layout<V>::value, "");
-static_assert(std::is_trivially_copy_constructible<V>::value, "");
-static_assert(std::is_trivially_move_constructible<V>::value, "");
-static_assert(has_move_assign<V>::value, "");
-static_assert(!std::is_trivially_copy_assignable<V>::value, "the assignments are the library's own");
-static_assert(!std::is_trivially_default_constructible<V>::value, "the default constructor is the library's own");
-static_assert(std::is_constructible<V, const double&, const double&, const double&>::value, "");
-static_assert(!std::is_constructible<V, double>::value, "");
-static_assert(!std::is_constructible<V, double, double>::value, "");
-
-// Layout: x, y, z and nothing else.
-static_assert(sizeof(V) == 3 * sizeof(double), "");
-static_assert(offsetof(V, x) == 0, "");
-static_assert(offsetof(V, y) == sizeof(double), "");
-static_assert(offsetof(V, z) == 2 * sizeof(double), "");
-static_assert(std::is_same<decltype(V::x), double>::value && std::is_same<decltype(V::y), double>::value &&
-                  std::is_same<decltype(V::z), double>::value,
-              "");
-
-// ---------------------------------------------------------------------------
-// Compile-time checks: zoVector3d.
-
-static_assert(std::is_base_of<V, N>::value, "");
-static_assert(std::is_convertible<N*, V*>::value, "public base");
-static_assert(std::is_polymorphic<N>::value, "");
-static_assert(std::has_virtual_destructor<N>::value, "");
-static_assert(!std::is_abstract<N>::value, "");
-static_assert(std::is_same<decltype(&N::operator=), N& (N::*)(const N&)>::value, "N& operator=(const N&), no other");
-static_assert(!has_move_assign<N>::value, "");
-static_assert(std::is_same<decltype(std::declval<N&>() = std::declval<N>()), N&>::value, "");
-static_assert(!std::is_trivially_copy_constructible<N>::value, "");
-static_assert(std::is_constructible<N, const double&, const double&, const double&>::value, "");
-static_assert(std::is_default_constructible<N>::value, "");
-
-// Its own products: non-const, returning zoVector3d, operand by modifiable
-// reference; they hide the template's pair.
-static_assert(std::is_same<decltype(static_cast<N (N::*)(double&)>(&N::operator*)), N (N::*)(double&)>::value,
-              "zoVector3d operator*(double&)");
-static_assert(std::is_same<decltype(static_cast<N (N::*)(N&)>(&N::operator*)), N (N::*)(N&)>::value,
-              "zoVector3d operator*(zoVector3d&)");
-static_assert(std::is_same<decltype(std::declval<N&>() * std::declval<double&>()), N>::value, "");
-static_assert(std::is_same<decltype(std::declval<N&>() * std::declval<N&>()), N>::value, "");
-static_assert(!can_multiply<const N&, double&>::value, "the named products are non-const");
-static_assert(!can_multiply<const N&, N&>::value, "the named products are non-const");
-static_assert(!can_multiply<N&, double>::value, "");
-static_assert(!can_multiply<N&, N>::value, "");
-
-// Inherited members keep the template's types.
-static_assert(std::is_same<decltype(&N::operator+), V (V::*)(V) const>::value, "");
-static_assert(std::is_same<decltype(&N::Dot), double (V::*)(V)>::value, "");
-static_assert(std::is_same<decltype(&N::Mag), double (V::*)()>::value, "");
-static_assert(std::is_same<decltype(&N::getLength), double (V::*)()>::value, "");
-static_assert(std::is_same<decltype(&N::Normalize), void (V::*)()>::value, "");
-static_assert(std::is_same<decltype(std::declval<N&>() + std::declval<N&>()), V>::value, "");
-static_assert(std::is_same<decltype(std::declval<N&>() - std::declval<N&>()), V>::value, "");
-static_assert(std::is_same<decltype(-std::declval<N&>()), V>::value, "");
-
-// Nothing converts a template vector into a zoVector3d.
-static_assert(!std::is_constructible<N, V>::value, "");
-static_assert(!std::is_constructible<N, const V&>::value, "");
-static_assert(!std::is_constructible<N, V&>::value, "");
-static_assert(!std::is_convertible<V, N>::value, "");
-static_assert(!std::is_assignable<N&, V>::value, "");
-static_assert(!std::is_assignable<N&, const V&>::value, "");
-static_assert(std::is_convertible<N, V>::value, "a zoVector3d passes its template part by value");
-
-// Size: the three components and the dispatch pointer.
-static_assert(sizeof(N) == round_up(round_up(sizeof(void*), alignof(V)) + sizeof(V), alignof(N)), "");
-static_assert(alignof(V) > sizeof(void*) || sizeof(N) == sizeof(V) + sizeof(void*), "");
 
 // ---------------------------------------------------------------------------
 // Helpers.
@@ -166,12 +33,10 @@ void expect_bits(const V& v, double x, double y, double z) {
     EXPECT_EQ(zt::bits(v.z), zt::bits(z)) << v.z << " vs " << z;
 }
 
-V vec(double x, double y, double z) { return V(opaque(x), opaque(y), opaque(z)); }
+V vec(double x, double y, double z) { return V(volatile_load(x), volatile_load(y), volatile_load(z)); }
 
-template <class T>
-T& same_object(T& v) {
-    return v;
-}
+// The no-fusion section below names the volatile load opaque.
+double opaque(double v) { return volatile_load(v); }
 
 // ---------------------------------------------------------------------------
 // Construction, assignment, comparison.
@@ -180,7 +45,7 @@ TEST(VectorTemplate, ConstructorAndSetStoreTheComponentsInOrder) {
     const V v(1.5, -2.0, 3.25);
     expect_bits(v, 1.5, -2.0, 3.25);
     V w(0, 0, 0);
-    w.set(opaque(-0.0), opaque(S::nan_payload()), opaque(S::denorm_min()));
+    w.set(volatile_load(-0.0), volatile_load(S::nan_payload()), volatile_load(S::denorm_min()));
     expect_bits(w, -0.0, S::nan_payload(), S::denorm_min());
     V d;
     d.x = 4;
@@ -239,7 +104,7 @@ TEST(VectorTemplate, EqualityIsExactOnAllThreeComponents) {
 TEST(VectorTemplate, AVectorWithANaNEqualsNothing) {
     for (int i = 0; i < 3; ++i) {
         V v = vec(1, 2, 3);
-        (i == 0 ? v.x : i == 1 ? v.y : v.z) = opaque(S::nan_payload());
+        (i == 0 ? v.x : i == 1 ? v.y : v.z) = volatile_load(S::nan_payload());
         EXPECT_FALSE(v == v) << i;
         EXPECT_TRUE(v != v) << i;
         EXPECT_FALSE(v == vec(1, 2, 3));
@@ -262,7 +127,7 @@ TEST(VectorTemplate, SumAndDifferenceLeaveTheOperands) {
 }
 
 TEST(VectorTemplate, SumsAreRoundedOnceEach) {
-    const double p53 = opaque(9007199254740992.0);  // 2^53
+    const double p53 = volatile_load(9007199254740992.0);  // 2^53
     const V s = vec(p53, 0.1, -0.0) + vec(1, 0.2, -0.0);
     expect_bits(s, p53, 0.30000000000000004, -0.0);
     const V d = vec(S::inf(), S::max(), 0) - vec(S::inf(), S::lowest(), 0);
@@ -271,7 +136,7 @@ TEST(VectorTemplate, SumsAreRoundedOnceEach) {
     expect_bits(vec(0, 0, 0) - vec(0, 0, 0), 0, 0, 0);
     // 1 + (2^-53 + 2^-105) rounds up to 1 + 2^-52; through a wider type it
     // would round twice and give 1.
-    const double b = opaque(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
+    const double b = volatile_load(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
     const double up = 1.0000000000000002;
     expect_bits(vec(1, 1, 1) + V(b, b, b), up, up, up);
     expect_bits(vec(1, 1, 1) - V(-b, -b, -b), up, up, up);
@@ -305,7 +170,7 @@ TEST(VectorTemplate, OffsetSynonymsAgree) {
     expect_bits(by_amounts, 11, 22, 33);
     expect_bits(by_vector, 11, 22, 33);
     expect_bits(by_operator, 11, 22, 33);
-    const double p53 = opaque(9007199254740992.0);
+    const double p53 = volatile_load(9007199254740992.0);
     V a = vec(p53, -0.0, 0);
     V b = a;
     V c = a;
@@ -339,13 +204,13 @@ TEST(VectorTemplate, SubtractAssignAndTheVectorItself) {
 
 TEST(VectorTemplate, ScalingReadsTheFactorOnly) {
     const V v = vec(1, -2, 0);
-    double s = opaque(3);
+    double s = volatile_load(3);
     const V r = v * s;
     expect_bits(r, 3, -6, 0);
     EXPECT_EQ(s, 3);
-    double nz = opaque(-0.0);
+    double nz = volatile_load(-0.0);
     expect_bits(v * nz, -0.0, 0.0, -0.0);
-    double half = opaque(0.1);
+    double half = volatile_load(0.1);
     expect_bits(vec(3, 1, -1) * half, 0.30000000000000004, 0.1, -0.1);
 }
 
@@ -394,7 +259,7 @@ TEST(VectorTemplate, DotProduct) {
 TEST(VectorTemplate, DotAddsTheFirstTwoProductsFirst) {
     // (2^53 + 1) - 2^53: the first sum rounds to 2^53, so the result is 0
     // (added the other way round it would be 1).
-    const double p53 = opaque(9007199254740992.0);
+    const double p53 = volatile_load(9007199254740992.0);
     V a = vec(1, 1, 1);
     EXPECT_EQ(zt::bits(a.Dot(vec(p53, 1, -p53))), zt::bits(0.0));
     EXPECT_EQ(a.Dot(vec(1, p53, -p53)), 0);
@@ -448,16 +313,46 @@ TEST(VectorTemplate, SquaresOverflowAndUnderflowAsThePlainFormulaGives) {
     EXPECT_EQ(inf.getLength(), S::inf());
 }
 
-TEST(VectorTemplate, NormalizeMakesAUnitVector) {
-    V v = vec(3, 0, 4);
-    v.Normalize();
-    expect_bits(v, 0.6, 0, 0.8);
-    V u = vec(0, -2, 0);
-    u.Normalize();
-    expect_bits(u, 0, -1, 0);
-    V w = vec(0, 0, -0.0);
-    w.Normalize();
-    expect_bits(w, 0, 0, -0.0);
+// The length L as getLength gives it, then each component divided by L, or
+// by 1 where L is 0: a vector whose squared length is 0 (zeros of either
+// sign, components whose squares underflow) is left as it is; a subnormal
+// square gives a length a little below the component; a squared length that
+// overflows to infinity divides every component to a zero of its own sign.
+TEST(VectorTemplate, NormalizeDividesByTheLengthOrLeavesAZeroLengthVector) {
+    const double inf = S::inf();
+    static const struct {
+        double in[3];
+        double length;
+        double out[3];
+    } cases[] = {
+        {{3, 0, 4}, 5, {0.6, 0, 0.8}},
+        {{0, -2, 0}, 2, {0, -1, 0}},
+        {{0, 0, 0}, 0, {0, 0, 0}},
+        {{-0.0, 0, 0}, 0, {-0.0, 0, 0}},
+        {{0, -0.0, 0}, 0, {0, -0.0, 0}},
+        {{0, 0, -0.0}, 0, {0, 0, -0.0}},
+        {{-0.0, -0.0, -0.0}, 0, {-0.0, -0.0, -0.0}},
+        {{1e-170, 0, 0}, 0, {1e-170, 0, 0}},
+        {{-1e-170, 1e-163, -0.0}, 0, {-1e-170, 1e-163, -0.0}},
+        {{1e-170, -1e-170, 1e-170}, 0, {1e-170, -1e-170, 1e-170}},
+        {{1e-160, 0, 0}, 9.9999443357584898e-161, {1.0000055664551362, 0, 0}},
+        {{0, 0, -1e-160}, 9.9999443357584898e-161, {0, 0, -1.0000055664551362}},
+        {{1e200, 0, 0}, inf, {0, 0, 0}},
+        {{-1e200, 1, -1e-300}, inf, {-0.0, 0, -0.0}},
+        {{-1e200, 1e200, -1}, inf, {-0.0, 0, -0.0}},
+    };
+    for (const auto& c : cases) {
+        V v = vec(c.in[0], c.in[1], c.in[2]);
+        SCOPED_TRACE(zt::show(v));
+        EXPECT_TRUE(zt::SameBits(v.getLength(), c.length));
+        v.Normalize();
+        expect_bits(v, c.out[0], c.out[1], c.out[2]);
+    }
+    // An infinite component: inf / inf is NaN, the others go to 0.
+    V i = vec(S::inf(), 2, -3);
+    i.Normalize();
+    EXPECT_TRUE(std::isnan(i.x));
+    expect_bits(V(0, i.y, i.z), 0, 0, -0.0);
 }
 
 TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
@@ -472,61 +367,15 @@ TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
     expect_bits(w, 0.48676005648091714, 0.42145887001459326, 0.76513859417801977);
 }
 
-TEST(VectorTemplate, NormalizeLeavesAZeroLengthVector) {
-    V z = vec(0, 0, 0);
-    z.Normalize();
-    expect_bits(z, 0, 0, 0);
-    V nz = vec(-0.0, 0, 0);
-    nz.Normalize();
-    expect_bits(nz, -0.0, 0, 0);
-    V all = vec(-0.0, -0.0, -0.0);
-    all.Normalize();
-    expect_bits(all, -0.0, -0.0, -0.0);
-}
-
 TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
     for (int i = 0; i < 3; ++i) {
         V v = vec(3, 0, 4);
-        (i == 0 ? v.x : i == 1 ? v.y : v.z) = opaque(S::nan_payload());
+        (i == 0 ? v.x : i == 1 ? v.y : v.z) = volatile_load(S::nan_payload());
         v.Normalize();
         EXPECT_TRUE(std::isnan(v.x)) << i;
         EXPECT_TRUE(std::isnan(v.y)) << i;
         EXPECT_TRUE(std::isnan(v.z)) << i;
     }
-}
-
-TEST(VectorTemplate, NormalizeWhereTheSquaredLengthUnderflows) {
-    // The square of 1e-170 is 0: the length is 0, replaced by 1, and the
-    // vector is left as it is.
-    V v = vec(1e-170, 0, 0);
-    v.Normalize();
-    expect_bits(v, 1e-170, 0, 0);
-    V w = vec(-1e-170, 1e-163, -0.0);
-    w.Normalize();
-    expect_bits(w, -1e-170, 1e-163, -0.0);
-    // The square of 1e-160 is subnormal: the length is a little below
-    // 1e-160 and the result a little above 1.
-    V s = vec(1e-160, 0, 0);
-    s.Normalize();
-    expect_bits(s, 1.0000055664551362, 0, 0);
-    V t = vec(0, 0, -1e-160);
-    t.Normalize();
-    expect_bits(t, 0, 0, -1.0000055664551362);
-}
-
-TEST(VectorTemplate, NormalizeWhereTheSquaredLengthOverflows) {
-    // The squared length is infinite, so every component divided by it is 0.
-    V v = vec(1e200, 0, 0);
-    v.Normalize();
-    expect_bits(v, 0, 0, 0);
-    V w = vec(-1e200, 1, -1e-300);
-    w.Normalize();
-    expect_bits(w, -0.0, 0, -0.0);
-    // An infinite component: inf / inf is NaN, the others go to 0.
-    V i = vec(S::inf(), 2, -3);
-    i.Normalize();
-    EXPECT_TRUE(std::isnan(i.x));
-    expect_bits(V(0, i.y, i.z), 0, 0, -0.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -709,7 +558,7 @@ TEST(VectorNoFusion, Normalize) {
 // zoVector3d.
 
 TEST(Vector3d, ConstructorsStoreTheComponents) {
-    const N v(opaque(1.5), opaque(-0.0), opaque(S::nan_payload()));
+    const N v(volatile_load(1.5), volatile_load(-0.0), volatile_load(S::nan_payload()));
     expect_bits(v, 1.5, -0.0, S::nan_payload());
     const N c(v);
     expect_bits(c, 1.5, -0.0, S::nan_payload());
@@ -721,7 +570,7 @@ TEST(Vector3d, ConstructorsStoreTheComponents) {
 }
 
 TEST(Vector3d, AssignmentCopiesTheBitsReturnsTheTargetAndKeepsTheClass) {
-    const N src(opaque(-0.0), opaque(S::nan_payload()), opaque(-S::inf()));
+    const N src(volatile_load(-0.0), volatile_load(S::nan_payload()), volatile_load(-S::inf()));
     N dst(1, 2, 3);
     N& r = (dst = src);
     EXPECT_EQ(&r, &dst);
@@ -736,14 +585,14 @@ TEST(Vector3d, AssignmentCopiesTheBitsReturnsTheTargetAndKeepsTheClass) {
 }
 
 TEST(Vector3d, ScalingReturnsAZoVector3d) {
-    N v(opaque(1), opaque(-2.5), opaque(-0.0));
-    double two = opaque(2);
+    N v(volatile_load(1), volatile_load(-2.5), volatile_load(-0.0));
+    double two = volatile_load(2);
     const N r = v * two;
     EXPECT_TRUE(typeid(r) == typeid(N));
     expect_bits(r, 2, -5, -0.0);
     EXPECT_EQ(two, 2);
     expect_bits(v, 1, -2.5, -0.0);
-    double big = opaque(1e308);
+    double big = volatile_load(1e308);
     expect_bits(v * big, 1e308, -S::inf(), -0.0);
 }
 
@@ -802,16 +651,6 @@ TEST(Vector3d, TemplateProductsStillReachableThroughTheBase) {
     expect_bits(base * s, 2, 4, 6);
 }
 
-template <class Base>
-struct TrackedVector : Base {
-    std::vector<int>* log;
-    int id;
-    TrackedVector() : log(nullptr), id(0) {}
-    ~TrackedVector() {
-        if (log) log->push_back(id);
-    }
-};
-
 TEST(Vector3d, HeapObjectsAndArrays) {
     N* p = new N(1, 2, 3);
     expect_bits(*p, 1, 2, 3);
@@ -828,24 +667,24 @@ TEST(Vector3d, HeapObjectsAndArrays) {
 
     // The destructor is virtual: deleting through a zoVector3d pointer runs
     // the most derived destructor.
-    std::vector<int> log;
-    TrackedVector<N>* t = new TrackedVector<N>;
-    t->log = &log;
+    typedef zt::DestructionProbe<N> Probe;
+    std::vector<std::string> log;
+    zt::destruction_log() = &log;
+    Probe* t = new Probe;
     t->id = 7;
     N* base = t;
-    EXPECT_TRUE(typeid(*base) == typeid(TrackedVector<N>));
+    EXPECT_TRUE(typeid(*base) == typeid(Probe));
     delete base;
-    EXPECT_EQ(log, std::vector<int>{7});
+    EXPECT_EQ(log, (std::vector<std::string>{"~probe 7", "delete " + std::to_string(sizeof(Probe))}));
 
     // Array elements are destroyed from the last to the first.
     log.clear();
-    TrackedVector<N>* ts = new TrackedVector<N>[3];
-    for (int i = 0; i < 3; ++i) {
-        ts[i].log = &log;
+    Probe* ts = new Probe[3];
+    for (int i = 0; i < 3; ++i)
         ts[i].id = i;
-    }
     delete[] ts;
-    EXPECT_EQ(log, (std::vector<int>{2, 1, 0}));
+    zt::destruction_log() = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"~probe 2", "~probe 1", "~probe 0", "delete[]"}));
 }
 
 TEST(Vector3d, FieldsAreXYZInOrder) {

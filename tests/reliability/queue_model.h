@@ -17,8 +17,8 @@
 //     and leaves everything unchanged.
 // After every operation: the held bytes, size(), empty(), front(), back()
 // and the public fields agree with the model, head + count <= capacity, the
-// buffer is replaced exactly when the queue grows, and no two queues share a
-// buffer.
+// buffer is there and is replaced exactly when the queue grows, and no two
+// queues share a buffer.
 #ifndef ZO_RELIABILITY_QUEUE_MODEL_H
 #define ZO_RELIABILITY_QUEUE_MODEL_H
 
@@ -116,6 +116,25 @@ public:
     Report& report() { return report_; }
     // Operations that ran (skipped ones excluded), for statistics.
     unsigned long applied() const { return applied_; }
+    // Pushes that grew a buffer, for statistics.
+    unsigned long growths() const { return growths_; }
+
+    // The operations with their arguments given, for a driver that chooses
+    // them itself (apply() derives them from a QueueOp). Each is applied to
+    // queue s and to its model and checked like the operations of apply().
+    void push(int s, char c) { push_one(s, c, true); }
+    // src readable for len bytes (never read when len < 0); it may lie in
+    // any of the queues' buffers (see queue()).
+    void push(int s, char* src, int len) { push_block(s, src, len, "push(src, len)"); }
+    void pop(int s) { pop_one(s); }
+    void pop(int s, int n) { pop_n(s, n); }
+    // The queue in slot s, to take a source of a block push from its bytes.
+    CzoQueue& queue(int s) { return *queues_[s]; }
+    // Compare every held byte only at every n-th check and at each growth
+    // (the other checks compare the fields, the queries and the bytes at
+    // front() and back()), for long runs; n = 1, the default, compares them
+    // at every check.
+    void compare_bytes_every(unsigned n) { bytes_every_ = n != 0 ? n : 1; }
 
     void apply(const QueueOp& op) {
         const int s = op.slot % kSlots;
@@ -169,6 +188,7 @@ private:
                                 (unsigned long long)m.capacity));
             return;
         }
+        if (q.buffer == nullptr) report_.fail(format("%s: queue %d has no buffer", what, s));
         if (static_cast<std::uint64_t>(q.head) + q.count > q.capacity)
             report_.fail(format("%s: queue %d breaks head + count <= capacity", what, s));
         if (q.size() != m.count() || q.empty() != (m.count() == 0))
@@ -184,7 +204,9 @@ private:
         check_fields(s, what);
         CzoQueue& q = *queues_[s];
         const QueueModel& m = models_[s];
-        if (q.count == m.count()) {
+        const bool every_byte = grew_ || ++checks_ % bytes_every_ == 0;
+        grew_ = false;
+        if (every_byte && q.count == m.count()) {
             const char* const p = q.buffer + q.head;
             const auto wrong = std::mismatch(m.bytes.begin(), m.bytes.end(), p);
             if (wrong.first != m.bytes.end())
@@ -197,6 +219,10 @@ private:
     }
     // The buffer is replaced exactly when the model grew.
     void check_buffer(int s, const char* what, const char* before, bool grew) {
+        if (grew) {
+            ++growths_;
+            grew_ = true;
+        }
         if (grew == (queues_[s]->buffer == before))
             report_.fail(
                 format("%s: queue %d %s its buffer", what, s, grew ? "grew but kept" : "did not grow but replaced"));
@@ -390,10 +416,7 @@ private:
     }
 
     void pop_n(int s, const QueueOp& op) {
-        ++applied_;
-        QueueModel& m = models_[s];
-        CzoQueue& q = *queues_[s];
-        const std::uint32_t held = q.count;
+        const std::uint32_t held = queues_[s]->count;
         int n;
         switch (op.mode % 8) {
             case 0:
@@ -421,6 +444,13 @@ private:
                 n = static_cast<int>(op.a);
                 break;  // any int
         }
+        pop_n(s, n);
+    }
+
+    void pop_n(int s, int n) {
+        ++applied_;
+        QueueModel& m = models_[s];
+        CzoQueue& q = *queues_[s];
         const char* const before = q.buffer;
         q.pop(n);
         if (n >= 0) {
@@ -493,6 +523,10 @@ private:
     std::vector<char> scratch_;
     Report report_;
     unsigned long applied_ = 0;
+    unsigned long growths_ = 0;
+    unsigned bytes_every_ = 1;  // see compare_bytes_every()
+    unsigned long checks_ = 0;
+    bool grew_ = false;  // a growth since the last check
 };
 
 }  // namespace zr

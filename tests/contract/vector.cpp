@@ -1,0 +1,161 @@
+// The compile-time contract of the vectors, CzoVectorT<double> and the named
+// zoVector3d: what a caller can and cannot write, which the export list and
+// the ABI baseline (they pin each member's parameters and constness) do not
+// show: the type of each call as a caller sees it, which members a const
+// vector offers, the products that take only a modifiable operand, the
+// conversions that must not exist, triviality and the object model. Static
+// assertions only; this translation unit is compiled and linked into
+// nothing.
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+#include <zo/vector.h>
+
+#include "support/detect.h"
+#include "support/operators.h"
+
+namespace {
+
+using zt::call_assign;
+using zt::call_eq;
+using zt::call_minus;
+using zt::call_minus_assign;
+using zt::call_ne;
+using zt::call_negate;
+using zt::call_plus;
+using zt::call_plus_assign;
+using zt::call_times;
+using zt::has_move_assign;
+using zt::is_detected;
+using zt::round_up;
+
+typedef CzoVectorT<double> V;
+typedef zoVector3d N;
+
+template <class R, class S>
+using call_Offset = decltype(std::declval<R>().Offset(std::declval<S>()));
+template <class R>
+using call_Offset3 = decltype(std::declval<R>().Offset(0.0, 0.0, 0.0));
+template <class R>
+using call_set = decltype(std::declval<R>().set(0.0, 0.0, 0.0));
+template <class R, class S>
+using call_Dot = decltype(std::declval<R>().Dot(std::declval<S>()));
+template <class R>
+using call_Mag = decltype(std::declval<R>().Mag());
+template <class R>
+using call_getLength = decltype(std::declval<R>().getLength());
+template <class R>
+using call_Normalize = decltype(std::declval<R>().Normalize());
+
+// --- CzoVectorT<double> -------------------------------------------------------------
+
+static_assert(std::is_same<call_assign<V&, const V&>, V&>::value, "copy assignment gives V&");
+static_assert(std::is_same<call_assign<V&, V>, V&>::value, "move assignment gives V&");
+static_assert(std::is_same<call_eq<const V&, V>, bool>::value, "== on a const vector gives bool");
+static_assert(std::is_same<call_ne<const V&, V>, bool>::value, "!= on a const vector gives bool");
+static_assert(std::is_same<call_plus<const V&, V>, V>::value, "const vector + vector gives V");
+static_assert(std::is_same<call_minus<const V&, V>, V>::value, "const vector - vector gives V");
+static_assert(std::is_same<call_negate<const V&>, V>::value, "-const vector gives V");
+static_assert(std::is_same<call_times<const V&, double&>, V>::value, "scaling a const vector gives V");
+static_assert(std::is_same<call_times<const V&, V&>, V>::value, "the cross product of a const vector gives V");
+
+// The products take their operand by modifiable reference: a literal, a
+// temporary or a const operand does not bind.
+static_assert(!is_detected<call_times, V&, double>::value, "no scaling by a temporary");
+static_assert(!is_detected<call_times, V&, const double&>::value, "no scaling by a const double");
+static_assert(!is_detected<call_times, V&, V>::value, "no cross product with a temporary");
+static_assert(!is_detected<call_times, V&, const V&>::value, "no cross product with a const vector");
+
+// The edits give void (no chaining) and need a non-const vector.
+static_assert(std::is_same<call_plus_assign<V&, V>, void>::value && !is_detected<call_plus_assign, const V&, V>::value,
+              "+= gives void, non-const");
+static_assert(std::is_same<call_minus_assign<V&, V>, void>::value &&
+                  !is_detected<call_minus_assign, const V&, V>::value,
+              "-= gives void, non-const");
+static_assert(std::is_same<call_Offset<V&, V>, void>::value && !is_detected<call_Offset, const V&, V>::value,
+              "Offset(v) gives void, non-const");
+static_assert(std::is_same<call_Offset3<V&>, void>::value && !is_detected<call_Offset3, const V&>::value,
+              "Offset(dx, dy, dz) gives void, non-const");
+static_assert(std::is_same<call_set<V&>, void>::value && !is_detected<call_set, const V&>::value,
+              "set gives void, non-const");
+static_assert(std::is_same<call_Normalize<V&>, void>::value && !is_detected<call_Normalize, const V&>::value,
+              "Normalize gives void, non-const");
+// Dot, Mag and getLength give double and are non-const, though they change
+// nothing.
+static_assert(std::is_same<call_Dot<V&, V>, double>::value && !is_detected<call_Dot, const V&, V>::value,
+              "Dot gives double, non-const");
+static_assert(std::is_same<call_Mag<V&>, double>::value && !is_detected<call_Mag, const V&>::value,
+              "Mag gives double, non-const");
+static_assert(std::is_same<call_getLength<V&>, double>::value && !is_detected<call_getLength, const V&>::value,
+              "getLength gives double, non-const");
+
+// Object model: plain, no virtual member; the copy constructor is trivial;
+// the assignments and the default constructor are the library's own.
+static_assert(!std::is_polymorphic<V>::value && !std::has_virtual_destructor<V>::value, "no virtual member");
+static_assert(std::is_trivially_destructible<V>::value, "no destructor of its own");
+static_assert(std::is_standard_layout<V>::value, "standard layout");
+static_assert(std::is_trivially_copy_constructible<V>::value && std::is_trivially_move_constructible<V>::value,
+              "the copy constructor is trivial");
+static_assert(has_move_assign<V>::value, "a move assignment of its own");
+static_assert(!std::is_trivially_copy_assignable<V>::value, "the assignments are the library's own");
+static_assert(!std::is_trivially_default_constructible<V>::value, "the default constructor is the library's own");
+static_assert(std::is_constructible<V, const double&, const double&, const double&>::value,
+              "constructor from three components");
+static_assert(!std::is_constructible<V, double>::value && !std::is_constructible<V, double, double>::value,
+              "no vector from one or two components");
+
+// Layout: x, y, z and nothing else.
+static_assert(sizeof(V) == 3 * sizeof(double), "three components, nothing else");
+static_assert(offsetof(V, x) == 0 && offsetof(V, y) == sizeof(double) && offsetof(V, z) == 2 * sizeof(double),
+              "x, y, z in that order");
+static_assert(std::is_same<decltype(V::x), double>::value && std::is_same<decltype(V::y), double>::value &&
+                  std::is_same<decltype(V::z), double>::value,
+              "the fields are double");
+
+// --- zoVector3d -------------------------------------------------------------------------
+
+static_assert(std::is_base_of<V, N>::value && std::is_convertible<N*, V*>::value, "public base CzoVectorT<double>");
+static_assert(std::is_polymorphic<N>::value && std::has_virtual_destructor<N>::value, "virtual destructor");
+static_assert(!std::is_abstract<N>::value, "concrete");
+static_assert(!has_move_assign<N>::value, "no move assignment of its own");
+static_assert(std::is_same<call_assign<N&, const N&>, N&>::value, "copy assignment gives N&");
+static_assert(std::is_same<call_assign<N&, N>, N&>::value, "assignment from a temporary uses the copy assignment");
+static_assert(!std::is_trivially_copy_constructible<N>::value, "the copy constructor is the library's own");
+static_assert(std::is_constructible<N, const double&, const double&, const double&>::value,
+              "constructor from three components");
+static_assert(std::is_default_constructible<N>::value, "default constructor");
+
+// Its own products give zoVector3d, are non-const and take a modifiable
+// operand; they hide the template's pair.
+static_assert(std::is_same<call_times<N&, double&>, N>::value, "scaling a zoVector3d gives zoVector3d");
+static_assert(std::is_same<call_times<N&, N&>, N>::value, "the cross product of two zoVector3d is a zoVector3d");
+static_assert(!is_detected<call_times, const N&, double&>::value && !is_detected<call_times, const N&, N&>::value,
+              "the named products are non-const");
+static_assert(!is_detected<call_times, N&, double>::value && !is_detected<call_times, N&, N>::value,
+              "no temporary operand");
+
+// Inherited members keep the template's types.
+static_assert(std::is_same<call_plus<N&, N&>, V>::value, "zoVector3d + zoVector3d gives CzoVectorT<double>");
+static_assert(std::is_same<call_minus<N&, N&>, V>::value, "zoVector3d - zoVector3d gives CzoVectorT<double>");
+static_assert(std::is_same<call_negate<N&>, V>::value, "-zoVector3d gives CzoVectorT<double>");
+static_assert(std::is_same<call_Dot<N&, N&>, double>::value && std::is_same<call_Mag<N&>, double>::value &&
+                  std::is_same<call_getLength<N&>, double>::value && std::is_same<call_Normalize<N&>, void>::value,
+              "the products and lengths are inherited");
+
+// Nothing converts a template vector into a zoVector3d; a zoVector3d passes
+// its template part by value.
+static_assert(!std::is_constructible<N, V>::value && !std::is_constructible<N, const V&>::value &&
+                  !std::is_constructible<N, V&>::value,
+              "no zoVector3d from a template vector");
+static_assert(!std::is_convertible<V, N>::value, "a template vector does not convert to zoVector3d");
+static_assert(!std::is_assignable<N&, V>::value && !std::is_assignable<N&, const V&>::value,
+              "no assignment from a template vector");
+static_assert(std::is_convertible<N, V>::value, "a zoVector3d passes its template part by value");
+
+// Size: the three components and the dispatch pointer.
+static_assert(sizeof(N) == round_up(round_up(sizeof(void*), alignof(V)) + sizeof(V), alignof(N)),
+              "the dispatch pointer and the three components");
+static_assert(alignof(V) > sizeof(void*) || sizeof(N) == sizeof(V) + sizeof(void*), "");
+
+}  // namespace
