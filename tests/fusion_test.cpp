@@ -81,7 +81,8 @@ V normalize_out_of_line(V u, V) {
 // template argument, so that an inline member is inlined into the loop body.
 template <V (*Op)(V, V)>
 ZT_NOINLINE void each(const V* u, const V* v, V* out, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) out[i] = Op(u[i], v[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = Op(u[i], v[i]);
 }
 
 // --- The cases ----------------------------------------------------------------
@@ -108,18 +109,21 @@ V vec(double x, double y, double z) { return V(opaque(x), opaque(y), opaque(z));
 struct FusionInputs {
     double a, b, one, zero;
     FusionInputs()
-        : a(opaque(1.0 + std::ldexp(1.0, -27))), b(opaque(1.0 - std::ldexp(1.0, -27))), one(opaque(1.0)), zero(opaque(0.0)) {}
+        : a(opaque(1.0 + std::ldexp(1.0, -27))),
+          b(opaque(1.0 - std::ldexp(1.0, -27))),
+          one(opaque(1.0)),
+          zero(opaque(0.0)) {}
 };
 
 std::vector<Row> dot_rows() {
     const FusionInputs in;
     const double a = in.a, b = in.b, one = in.one, zero = in.zero;
     return {
-        {V(a, one, zero), V(b, -one, zero), V(0, 0, 0)},   // the first product fused: -2^-54
-        {V(one, a, zero), V(-one, b, zero), V(0, 0, 0)},   // the second product fused: -2^-54
-        {V(a, -a, zero), V(b, b, zero), V(0, 0, 0)},       // either fused: +-2^-54
-        {V(a, zero, -a), V(b, zero, b), V(0, 0, 0)},       // the third product fused: 2^-54
-        {V(-one, zero, a), V(one, zero, b), V(0, 0, 0)},   // the third product fused: -2^-54
+        {V(a, one, zero), V(b, -one, zero), V(0, 0, 0)},  // the first product fused: -2^-54
+        {V(one, a, zero), V(-one, b, zero), V(0, 0, 0)},  // the second product fused: -2^-54
+        {V(a, -a, zero), V(b, b, zero), V(0, 0, 0)},      // either fused: +-2^-54
+        {V(a, zero, -a), V(b, zero, b), V(0, 0, 0)},      // the third product fused: 2^-54
+        {V(-one, zero, a), V(one, zero, b), V(0, 0, 0)},  // the third product fused: -2^-54
         // Every fused form of (x*u + y*v) + z*w differs from the rounded one.
         {vec(6.8169012746111726, 7.8896856305081027, 5.6599271476660853),
          vec(2.4722746567390659, 1.5852064107911827, 5.1499734563351565), V(58.508507074593041, 0, 0)},
@@ -136,7 +140,8 @@ std::vector<Row> cross_rows() {
     const double a = in.a, b = in.b, one = in.one, zero = in.zero;
     const V zeros(0, 0, 0);
     return {
-        {V(a, a, a), V(b, b, b), zeros},          {V(b, b, b), V(a, a, a), zeros},
+        {V(a, a, a), V(b, b, b), zeros},            // every component a*b - a*b
+        {V(b, b, b), V(a, a, a), zeros},            // the same, operands swapped
         {V(zero, a, one), V(zero, one, b), zeros},  // x = a*b - 1*1
         {V(zero, one, a), V(zero, b, one), zeros},  // x = 1*1 - a*b
         {V(one, zero, a), V(b, zero, one), zeros},  // y = a*b - 1*1
@@ -206,11 +211,13 @@ void expect_loop(const Member& m, void (*loop)(const V*, const V*, V*, std::size
 }
 
 TEST(NoFusionInALoop, InlineMembersRoundEveryProduct) {
-    for (const Member& m : kMembers) expect_loop(m, m.inline_loop);
+    for (const Member& m : kMembers)
+        expect_loop(m, m.inline_loop);
 }
 
 TEST(NoFusionInALoop, OutOfLineMembersRoundEveryProduct) {
-    for (const Member& m : kMembers) expect_loop(m, m.out_of_line_loop);
+    for (const Member& m : kMembers)
+        expect_loop(m, m.out_of_line_loop);
 }
 
 }  // namespace

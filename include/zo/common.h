@@ -124,7 +124,7 @@ inline typename std::enable_if<std::is_floating_point<T>::value, T>::type neg(T 
 // product that is later added goes through opaque().
 //
 // The device is an empty asm that claims to change the value in a register
-// of the floating-point unit: it costs no instruction and no memory access.
+// of the floating-point unit: it emits no instruction of its own.
 // The register class is the processor's: "x" (SSE) on x86-64 and on 32-bit
 // x86 with SSE2 arithmetic, "w" (SIMD and floating-point) on arm64, "f"
 // (floating-point) on ppc64, s390x and riscv64 (with the D extension), and
@@ -132,13 +132,18 @@ inline typename std::enable_if<std::is_floating_point<T>::value, T>::type neg(T 
 // (d0-d31). Elsewhere the value goes through memory ("m"), which stops the
 // fusion too but stores and reloads every product.
 //
-// Checked with g++ 12 (Debian 12) on x86-64 (also -march=native), i686 with
-// SSE2 (Linux and mingw-w64), x86-64 mingw-w64, arm64, armhf (VFPv3-D16 and
-// VFPv4), ppc64le, s390x and riscv64, at -O3, and with clang++ 14 on
-// x86-64: in the assembly of Dot, the cross product and the lengths, inline
-// in a caller's loop over an array and out of line, there is no fused
-// instruction and no store or load added. tests/fusion_test.cpp checks it on
-// every one of these targets in CI (the non-x86 ones under qemu-user).
+// Checked by reading the assembly of Dot, the cross product, getLength and
+// a product plus a sum, inline in a caller's loop over an array and out of
+// line, at -O3 with the compiler's default contraction: g++ 12 (Debian 12)
+// for x86-64 and i686 with SSE2 (Linux and mingw-w64, -march=haswell),
+// arm64, armhf (VFPv3-D16 and VFPv4), ppc64le, s390x and riscv64, and
+// clang++ 14 for x86-64 (-march=haswell -ffp-contract=fast). Without the
+// barrier each of them fuses (but armhf with VFPv3-D16, which has no fused
+// instruction); with it none has a fused instruction, and none loads
+// or stores a product (the only memory accesses added are the saves of
+// xmm6-7 in 64-bit Windows code, whose scalar products need more registers
+// than the packed ones the barrier prevents). The fusion tests run on each
+// of these targets in CI, the non-x86 ones under qemu-user.
 #if defined(__GNUC__) || defined(__clang__)
 #if defined(__x86_64__) || defined(__SSE2_MATH__)
 #define ZO_DETAIL_FP_REGISTER "x"
@@ -160,12 +165,8 @@ inline T opaque(T v) {
     (__ARM_FP & 8)
 // 32-bit ARM, hard float with double precision: one register class per
 // width.
-inline void fp_register(float& v) {
-    __asm__("" : "+t"(v));
-}
-inline void fp_register(double& v) {
-    __asm__("" : "+w"(v));
-}
+inline void fp_register(float& v) { __asm__("" : "+t"(v)); }
+inline void fp_register(double& v) { __asm__("" : "+w"(v)); }
 template <class T>
 inline T opaque(T v) {
     fp_register(v);
@@ -180,6 +181,7 @@ inline T opaque(T v) {
     return v;
 }
 #endif
+#undef ZO_DETAIL_FP_REGISTER
 
 // The product a * b, rounded to T and never fused with what follows.
 template <class T>
