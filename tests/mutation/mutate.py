@@ -29,14 +29,18 @@ unmutated tree passes there.
   tests/mutation/mutate.py                   every entry
   tests/mutation/mutate.py --family queue    one family (repeatable)
   tests/mutation/mutate.py --id ID[,ID...]   chosen entries
-  tests/mutation/mutate.py --workers 4 --jobs 8
+  tests/mutation/mutate.py --workers 4 --jobs 8   (default: 8 workers, 8 jobs)
   tests/mutation/mutate.py --check           only validate the catalogue
+  tests/mutation/mutate.py --resume          after an interrupted run: keep
+                                             its results (same tree only)
 
 Exit status 0 when no entry is stale, every baseline passed, no entry that is
 not marked equivalent survived and no equivalent entry was killed; else 1.
 """
 
 import argparse
+import fcntl
+import hashlib
 import json
 import os
 import re
@@ -326,29 +330,63 @@ class Worker:
 
 
 class Scheduler:
-    """Hands out the mutants. A worker keeps to the builds it has already
-    prepared while they have work; otherwise it takes the build with the most
-    work per worker already on it."""
+    """Hands out the mutants. Preparing a build costs a whole build, so the
+    builds with few mutants get few workers (one per MINOR_SHARE mutants),
+    and from the start, so that their first build overlaps the rest; the
+    build with the most mutants gets every other worker. A worker keeps to
+    the builds it has prepared while they have work; then it takes the build
+    with the most work per worker on it that still admits one."""
 
-    def __init__(self, mutants):
+    MINOR_SHARE = 5
+
+    def __init__(self, mutants, workers):
         self.lock = threading.Lock()
         self.queues = {}
         for m in mutants:
             self.queues.setdefault(m.build, []).append(m)
         self.on = {b: 0 for b in self.queues}
+        by_size = sorted(self.queues, key=lambda b: -len(self.queues[b]))
+        self.cap = {b: -(-len(self.queues[b]) // self.MINOR_SHARE) for b in by_size[1:]}
+        self.cap[by_size[0]] = workers
+        # The last workers start on the minor builds.
+        self.home = {}
+        index = workers - 1
+        for b in by_size[1:]:
+            for _ in range(self.cap[b]):
+                if index > 0:
+                    self.home[index] = b
+                    index -= 1
 
     def next(self, worker):
         with self.lock:
             mine = [b for b in worker.ready if self.queues.get(b)]
             if mine:
-                build = max(mine, key=lambda b: len(self.queues[b]))
+                return self.queues[max(mine, key=lambda b: len(self.queues[b]))].pop(0)
+            home = self.home.pop(worker.index, None)
+            if home is not None and self.queues[home]:
+                build = home
             else:
-                open_builds = [b for b in self.queues if self.queues[b]]
+                open_builds = [b for b in self.queues if self.queues[b] and self.on[b] < self.cap[b]]
                 if not open_builds:
                     return None
                 build = max(open_builds, key=lambda b: len(self.queues[b]) / (1 + self.on[b]))
-                self.on[build] += 1
+            self.on[build] += 1
             return self.queues[build].pop(0)
+
+
+def read_journal(path, tree_line):
+    """The results of an earlier run on the same tree, by id: (build, find,
+    replace, status, detail, seconds)."""
+    done = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.readline() != tree_line:
+                return {}
+            for line in f:
+                parts = line.rstrip("\n").split("\t")
+                if len(parts) == 7:
+                    done[parts[0]] = (parts[1], parts[2], parts[3], parts[4], parts[6], float(parts[5]))
+    return done
 
 
 def main():
@@ -356,8 +394,10 @@ def main():
     parser.add_argument("--id", action="append", default=[], help="run these entries (comma-separated, repeatable)")
     parser.add_argument("--family", action="append", default=[], choices=FAMILIES, help="run one family (repeatable)")
     parser.add_argument("--build", action="append", default=[], choices=sorted(BUILDS), help="run one build's entries")
-    parser.add_argument("--workers", type=int, default=4, help="mutants tested at once (default 4)")
+    parser.add_argument("--workers", type=int, default=8, help="mutants tested at once (default 8)")
     parser.add_argument("--jobs", type=int, default=8, help="compile and test jobs shared by the workers (default 8)")
+    parser.add_argument("--resume", action="store_true",
+                        help="keep the results of the last run for the entries it finished")
     parser.add_argument("--check", action="store_true", help="only check that every snippet matches exactly once")
     parser.add_argument("--list", action="store_true", help="list the selected entries and exit")
     args = parser.parse_args()
@@ -391,20 +431,56 @@ def main():
         print("nothing to run")
         return 1
 
-    workers_n = max(1, min(args.workers, len(runnable)))
-    jobs = max(1, args.jobs // workers_n)
+    # One run at a time: a second one would write into the same private trees.
+    os.makedirs(WORK, exist_ok=True)
+    lock = open(os.path.join(WORK, "lock"), "w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        print("another run is using %s" % os.path.relpath(WORK, ROOT), file=sys.stderr)
+        return 1
+
+    # Each result goes to the journal as it comes; --resume takes from it
+    # the entries whose build and snippets are unchanged, when the tree
+    # (code and tests) is the same as in that run.
     files = project_files()
-    workers = [Worker(i, jobs) for i in range(workers_n)]
+    digest = hashlib.sha256()
+    for rel in files:
+        if rel.startswith(("tests/mutation/", "docs/", ".ci/")) or rel.endswith(".md"):
+            continue  # these do not change what the tests catch
+        with open(os.path.join(ROOT, rel), "rb") as f:
+            digest.update(rel.encode() + b"\0" + f.read() + b"\0")
+    tree_line = "# tree %s\n" % digest.hexdigest()
+    journal_path = os.path.join(WORK, "journal.tsv")
+    done = read_journal(journal_path, tree_line) if args.resume else {}
+    results = []
+    todo = []
+    for m in runnable:
+        old = done.get(m.id)
+        if old and old[:3] == (m.build, m.find, m.replace):
+            results.append((m, old[3], old[4], old[5]))
+        else:
+            todo.append(m)
+    if done:
+        journal = open(journal_path, "a", encoding="utf-8")
+    else:
+        journal = open(journal_path, "w", encoding="utf-8")
+        journal.write(tree_line)
+    if results:
+        print("-- %d results taken from the journal of an earlier run" % len(results))
+
+    workers_n = max(1, min(args.workers, len(todo)))
+    jobs = max(1, args.jobs // workers_n)
+    workers = [Worker(i, jobs) for i in range(workers_n)] if todo else []
     for w in workers:
         sync_tree(w.tree, files)
-    print("== %d mutants (%d stale left out), %d workers, %d jobs each; logs in %s" %
-          (len(runnable), len(stale), workers_n, jobs, os.path.relpath(WORK, ROOT)))
+    print("== %d mutants (%d stale left out), %d to run, %d workers, %d jobs each; logs in %s" %
+          (len(runnable), len(stale), len(todo), len(workers), jobs, os.path.relpath(WORK, ROOT)))
     sys.stdout.flush()
 
-    scheduler = Scheduler(runnable)
-    results = []
+    scheduler = Scheduler(todo, workers_n) if todo else None
     failures = []
-    lock = threading.Lock()
+    results_lock = threading.Lock()
 
     def work(w):
         while True:
@@ -416,16 +492,19 @@ def main():
                     w.prepare(m.build, w.log("baseline-" + m.build))
                 status, detail, seconds = w.mutate(m)
             except BaselineError as e:
-                with lock:
+                with results_lock:
                     failures.append("worker %d: %s" % (w.index, e))
                 return
-            with lock:
+            with results_lock:
                 results.append((m, status, detail, seconds))
+                journal.write("\t".join([m.id, m.build, m.find, m.replace, status, "%.1f" % seconds,
+                                         detail.replace("\t", " ")]) + "\n")
+                journal.flush()
                 print("[%3d/%d] %-16s %-40s %5.0f s  %s" %
                       (len(results), len(runnable), status, m.id, seconds, detail))
                 sys.stdout.flush()
 
-    threads = [threading.Thread(target=work, args=(w,)) for w in workers]
+    threads = [threading.Thread(target=work, args=(w,)) for w in workers]  # none when all resumed
     for t in threads:
         t.start()
     for t in threads:
