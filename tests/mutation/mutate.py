@@ -302,7 +302,7 @@ class Worker:
                                 "--stop-on-failure", "-I", "0,0,0," + ",".join(chosen)], log, env=env,
                                limit=build != "asan")
             if rc != 0:
-                failed = re.findall(r"^\s*\d+ - (\S+) \(", out, re.M)
+                failed = re.findall(r"^\s*\d+ - (.+) \([^()]*\)\s*$", out, re.M)
                 return "killed", (failed[0] if failed else "ctest failed")
         return "survived", ""
 
