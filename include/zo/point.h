@@ -75,7 +75,9 @@ public:
     }
 };
 
-// Before CzoPoint, CzoPointf and CzoPointd, which derive from these: see zo/detail/macros.h.
+// The exported instantiations, declared before CzoPoint, CzoPointf and CzoPointd derive from them
+// (declared after, their export attribute would be ignored: see
+// zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoPointT<long>)
 ZO_EXTERN_TEMPLATE(CzoPointT<float>)
 ZO_EXTERN_TEMPLATE(CzoPointT<double>)

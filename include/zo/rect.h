@@ -243,7 +243,9 @@ public:
     }
 };
 
-// Before the named rectangles, which derive from these: see zo/detail/macros.h.
+// The exported instantiations, declared before the named rectangles derive from them
+// (declared after, their export attribute would be ignored: see
+// zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoRectT<int>)
 ZO_EXTERN_TEMPLATE(CzoRectT<long>)
 ZO_EXTERN_TEMPLATE(CzoRectT<float>)

@@ -130,7 +130,9 @@ public:
     }
 };
 
-// Before zoVector3d, which derive from these: see zo/detail/macros.h.
+// The exported instantiations, declared before zoVector3d derives from them
+// (declared after, their export attribute would be ignored: see
+// zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoVectorT<double>)
 
 /// The named vector of three double components.
