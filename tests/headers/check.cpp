@@ -11,6 +11,13 @@
 // ZO_CHECK_<FAMILY> macros choose the sections, ZO_CHECK_ALL all of them.
 #include ZO_CHECK_HEADER
 
+// ZO_CHECK_MEMORY_BARRIER: the flags must select the barrier's memory form,
+// for processors whose floating-point registers it cannot name (32-bit x86
+// with x87 arithmetic).
+#if defined(ZO_CHECK_MEMORY_BARRIER) && (defined(__x86_64__) || defined(__SSE2_MATH__) || !defined(__i386__))
+#error "ZO_CHECK_MEMORY_BARRIER: these flags select a register form of the barrier"
+#endif
+
 #if defined(ZO_CHECK_ALL)
 #define ZO_CHECK_POINT
 #define ZO_CHECK_COLOR
