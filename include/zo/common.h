@@ -7,15 +7,15 @@
 /// helpers carry out (coordinates and wrap-around, no fused multiply-add,
 /// float-to-integer conversion, the width of long) are stated on the main
 /// page of the reference (docs/mainpage.dox).
-///
-/// Where a helper goes: a helper used by one family lives in
-/// zo/detail/<family>.h (rect.h, vector.h, queue.h); one shared by several
-/// in zo/detail/<topic>.h (arith.h, fp.h, convert.h). A public header holds
-/// its class and the includes it needs, nothing before the class but its
-/// rule. The macros of the headers are defined in zo/detail/macros.h and
-/// undefined again by zo/detail/unmacros.h (see there).
 #ifndef ZO_COMMON_H
 #define ZO_COMMON_H
+
+// Where a helper goes: a helper used by one family lives in
+// zo/detail/<family>.h (rect.h, vector.h, queue.h); one shared by several
+// in zo/detail/<topic>.h (arith.h, fp.h, convert.h). A public header holds
+// its class and the includes it needs, nothing before the class but its
+// rule. The macros of the headers are defined in zo/detail/macros.h and
+// undefined again by zo/detail/unmacros.h (see there).
 
 // Standard headers come before any exported class (a polymorphic exported
 // class seen before <new> would make some tool chains export typeinfo of
