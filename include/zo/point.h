@@ -75,9 +75,9 @@ public:
     }
 };
 
-// The exported instantiations, declared before CzoPoint, CzoPointf and CzoPointd derive from them
-// (declared after, their export attribute would be ignored: see
-// zo/detail/macros.h).
+// The exported instantiations, declared before CzoPoint, CzoPointf and
+// CzoPointd derive from them (declared after, their export attribute would
+// be ignored: see zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoPointT<long>)
 ZO_EXTERN_TEMPLATE(CzoPointT<float>)
 ZO_EXTERN_TEMPLATE(CzoPointT<double>)
