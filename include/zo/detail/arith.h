@@ -1,4 +1,5 @@
-// zo/detail/arith.h: the wrap-around arithmetic that every family's coordinates use.
+// zo/detail/arith.h: the wrap-around arithmetic on the coordinates of the
+// points and rectangles.
 #ifndef ZO_DETAIL_ARITH_H
 #define ZO_DETAIL_ARITH_H
 
