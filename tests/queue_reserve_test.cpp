@@ -14,7 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 

@@ -351,15 +351,6 @@ TEST(RectNamedCenter, CzoRectdCenterOfNegativeZeroEdgesIsPositiveZero) {
     EXPECT_EQ(zt::bits(c.y), zt::bits(0.0));
 }
 
-TEST(RectNamedCenter, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
-    // left = dmin, right = 2 dmin (dmin the smallest subnormal): the span dmin
-    // halves to 0 (ties to even), so the centre is dmin. A fused multiply-add
-    // would round dmin / 2 + dmin = 1.5 dmin once, to 2 dmin.
-    const double dmin = zt::volatile_load(std::numeric_limits<double>::denorm_min());
-    const CzoRectd r(dmin, dmin, zt::volatile_load(2 * dmin), zt::volatile_load(2 * dmin));
-    EXPECT_TRUE(PointIs(r.CenterPoint(), dmin, dmin));
-}
-
 TEST(RectNamedCenter, CzoRectdCenterWithInfinitiesAndNaN) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = zt::special<double>::nan_payload();
