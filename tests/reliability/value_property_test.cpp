@@ -94,6 +94,26 @@ void check_copies(Report& rep, const C& made_a, const C& made_b, Val a, const ch
     expect(rep, set_name, value(changed), a, true, ops);
 }
 
+// The in-place sums of made_a and made_b (the values a and b): += and
+// Offset by the object give sum, Offset by the components (offset_by, named
+// by offset_name) gives sum, and -= gives diff.
+template <class C, class Val, class OffsetBy>
+void check_in_place_sums(Report& rep, const C& made_a, C made_b, Val b, Val sum, Val diff, const char* offset_name,
+                         OffsetBy offset_by, const std::string& ops) {
+    C p = made_a;
+    p += made_b;
+    expect(rep, "a += b", value(p), sum, false, ops);
+    C q = made_a;
+    q.Offset(made_b);
+    expect(rep, "a.Offset(b)", value(q), sum, false, ops);
+    C r = made_a;
+    offset_by(r, b);
+    expect(rep, offset_name, value(r), sum, false, ops);
+    C s = made_a;
+    s -= made_b;
+    expect(rep, "a -= b", value(s), diff, false, ops);
+}
+
 // Every member of the point class P (CzoPointT<T>, a named point, or a
 // stand-in) on the points a and b and the amounts (dx, dy).
 template <class P, class T>
@@ -115,18 +135,8 @@ Report check_point(PointValue<T> a, PointValue<T> b, T dx, T dy) {
     expect(rep, "a - b", value(pa - pb), diff, false, ops);
     expect(rep, "-a", value(-pa), zt::model_negate(a), true, ops);
     {
-        P p = pa;
-        p += pb;
-        expect(rep, "a += b", value(p), sum, false, ops);
-        P q = pa;
-        q.Offset(pb);
-        expect(rep, "a.Offset(b)", value(q), sum, false, ops);
-        P r = pa;
-        r.Offset(b.x, b.y);
-        expect(rep, "a.Offset(b.x, b.y)", value(r), sum, false, ops);
-        P s = pa;
-        s -= pb;
-        expect(rep, "a -= b", value(s), diff, false, ops);
+        check_in_place_sums(
+            rep, pa, pb, b, sum, diff, "a.Offset(b.x, b.y)", [](P& p, PointValue<T> v) { p.Offset(v.x, v.y); }, ops);
         P o = pa;
         o.Offset(dx, dy);
         expect(rep, "a.Offset(dx, dy)", value(o), zt::model_plus(a, PointValue<T>{dx, dy}), false, ops);
@@ -171,18 +181,9 @@ Report check_vector(VectorValue a, VectorValue b, double s) {
         V n = va;
         n.Normalize();
         expect(rep, "a.Normalize()", value(n), zt::model_normalized(a), false, ops);
-        V p = va;
-        p += vb;
-        expect(rep, "a += b", value(p), sum, false, ops);
-        V q = va;
-        q.Offset(vb);
-        expect(rep, "a.Offset(b)", value(q), sum, false, ops);
-        V r = va;
-        r.Offset(b.x, b.y, b.z);
-        expect(rep, "a.Offset(b.x, b.y, b.z)", value(r), sum, false, ops);
-        V m = va;
-        m -= vb;
-        expect(rep, "a -= b", value(m), diff, false, ops);
+        check_in_place_sums(
+            rep, va, vb, b, sum, diff, "a.Offset(b.x, b.y, b.z)", [](V& v, VectorValue w) { v.Offset(w.x, w.y, w.z); },
+            ops);
     }
     expect(rep, "the operand after the calls", value(vb), b, true, ops);
     return rep;
