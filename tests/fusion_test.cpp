@@ -84,7 +84,7 @@ V lengths_out_of_line(V u, V) {
     return V((u.*mag)(), (u.*length)(), 0);
 }
 V length_named_out_of_line(V u, V) {
-    double (N::*volatile length)() = &N::getLength;
+    double (V::*volatile length)() = &N::getLength;  // inherited: a member of V
     N n(u.x, u.y, u.z);
     return V((n.*length)(), 0, 0);
 }
