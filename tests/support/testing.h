@@ -73,6 +73,18 @@ struct NamedRectNames {
     }
 };
 
+// The named point classes, named by their class (NamedPointTest/CzoPointf).
+typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedPoints;
+struct NamedPointNames {
+    template <class N>
+    static std::string GetName(int) {
+        if (std::is_same<N, CzoPoint>::value) return "CzoPoint";
+        if (std::is_same<N, CzoPointf>::value) return "CzoPointf";
+        if (std::is_same<N, CzoPointd>::value) return "CzoPointd";
+        return "other";
+    }
+};
+
 // --- The two comparisons as assertions --------------------------------------------
 
 // got and want hold the same bits (a coordinate or any zo value class).
