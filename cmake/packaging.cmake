@@ -14,15 +14,9 @@
 # release's (SOURCE_DATE_EPOCH, unless the environment sets it), the
 # changelog is compressed without name or time, and dpkg-deb writes the
 # archives in sorted order.
-if(NOT BUILD_SHARED_LIBS OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  return()
-endif()
-
-# Whoever publishes the packages puts their own name and address here; the
-# default's domain is a reserved one that reaches no one.
-set(ZO_PACKAGE_MAINTAINER "zo maintainers <maintainers@zo.invalid>"
-  CACHE STRING "The Maintainer field of the Debian packages")
-set(ZO_PACKAGE_RELEASE 1 CACHE STRING "The Debian revision of the packages")
+# (Included for a shared library on Linux, zo at the top level.)
+# ZO_PACKAGE_MAINTAINER and ZO_PACKAGE_RELEASE: see the top-level
+# CMakeLists.txt.
 set(zo_deb_version ${PROJECT_VERSION}-${ZO_PACKAGE_RELEASE})
 # When this version was released: the time stamp of every file in the
 # packages and the date of the changelog's first entry. Raise it with the

@@ -10,14 +10,16 @@
 # that the library emits, with their mangled names:
 #   - defined functions (nm type T) only: the virtual tables and type
 #     information are exported by dllexport already;
-#   - members of global classes named Czo... or zo... (the library's class
-#     naming), including constructors, destructors and operators. Helpers in
-#     namespace zo, standard library code and DllMain are left out.
+#   - members of global classes named by the library's class naming
+#     (ZO_CLASS_REGEX, from cmake/exports.cmake), including constructors,
+#     destructors and operators. Helpers in namespace zo, standard library
+#     code and DllMain are left out.
 foreach(var NM OUTPUT OBJECTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "windows-def.cmake: ${var} is not set")
   endif()
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/exports.cmake)
 
 execute_process(COMMAND ${NM} --defined-only ${OBJECTS}
   OUTPUT_VARIABLE listing RESULT_VARIABLE status)
@@ -44,7 +46,7 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   string(SUBSTRING "${rest}" 0 ${length} class)
-  if(class MATCHES "^(Czo|zo)[A-Z]")
+  if(class MATCHES "${ZO_CLASS_REGEX}")
     list(APPEND names "${symbol}")
   endif()
 endforeach()

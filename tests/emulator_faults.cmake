@@ -9,7 +9,8 @@
 # rounds once; for example 9223371761976868863 gives 2^63 under them and
 # 9223371487098961920 on hardware. (The long instances, where long is 64 bits;
 # the int case converts from 32 bits and is right everywhere.)
-set(ZO_INT64_TO_FLOAT_TESTS "RectMulDivInt/long.MulDivOutOfRangeGivesTheMinimum:RectMulDivRange/1.*")
+set(ZO_INT64_TO_FLOAT_TESTS
+    "RectMulDivInt/long.MulDivOutOfRangeGivesTheMinimum:RectMulDivInt/long.MulDivRoundsEachOperandToFloatOnce")
 
 # Per emulator: Valgrind's memcheck (ZO_MEMCHECK), and qemu-user per target.
 set(ZO_MEMCHECK_FAULTS "${ZO_INT64_TO_FLOAT_TESTS}")

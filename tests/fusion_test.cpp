@@ -1,5 +1,6 @@
-// No product is fused with a sum into a multiply-add in a caller's loop over
-// an array, which the vectoriser turns into packed multiply-adds wherever the
+// No product is fused with a sum into a multiply-add, whatever flags the
+// caller compiles with: in a single call, and in a caller's loop over an
+// array, which the vectoriser turns into packed multiply-adds wherever the
 // processor has them (x86 with -march=native; arm64, ppc64le, s390x, riscv64
 // and armhf with VFPv4 by default).
 //
@@ -11,9 +12,13 @@
 // or leaves them, as the row says), so that the elements differ and the loop
 // cannot be reduced to one computation.
 //
-// Each member is run two ways: inline, in a loop compiled here with the
-// caller's flags, and out of line, in the same loop calling the library's
-// member through a member pointer that the compiler cannot see through.
+// Whether a compiler fuses depends on the code around the call, so each
+// vector member is run, row by row, in a single call three ways (inline;
+// inline in a separate function that sees only its arguments; out of line,
+// through a member pointer that the compiler cannot see through), and over
+// the arrays two ways (inline, in a loop compiled here with the caller's
+// flags; out of line, the same loop calling the member through a member
+// pointer).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,12 +26,15 @@
 #include <string>
 #include <vector>
 
-#include "support.h"
-#include "zo/vector.h"
+#include <limits>
+
+#include "support/testing.h"
 
 namespace {
 
-using zt::opaque;
+using zt::SameBits;
+using zt::SameValue;
+using zt::volatile_load;
 
 typedef CzoVectorT<double> V;
 typedef zoVector3d N;
@@ -47,6 +55,10 @@ V cross_named_inline(V u, V v) {
     return V(r.x, r.y, r.z);
 }
 V lengths_inline(V u, V) { return V(u.Mag(), u.getLength(), 0); }
+V length_named_inline(V u, V) {
+    N n(u.x, u.y, u.z);
+    return V(n.getLength(), 0, 0);
+}
 V normalize_inline(V u, V) {
     u.Normalize();
     return u;
@@ -71,6 +83,11 @@ V lengths_out_of_line(V u, V) {
     double (V::*volatile length)() = &V::getLength;
     return V((u.*mag)(), (u.*length)(), 0);
 }
+V length_named_out_of_line(V u, V) {
+    double (V::*volatile length)() = &N::getLength;  // inherited: a member of V
+    N n(u.x, u.y, u.z);
+    return V((n.*length)(), 0, 0);
+}
 V normalize_out_of_line(V u, V) {
     void (V::*volatile f)() = &V::Normalize;
     (u.*f)();
@@ -83,6 +100,12 @@ template <V (*Op)(V, V)>
 ZT_NOINLINE void each(const V* u, const V* v, V* out, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         out[i] = Op(u[i], v[i]);
+}
+
+// op on one pair, in a function that sees only its arguments.
+template <V (*Op)(V, V)>
+ZT_NOINLINE V apart(V u, V v) {
+    return Op(u, v);
 }
 
 // --- The cases ----------------------------------------------------------------
@@ -98,21 +121,22 @@ enum Scaling { kScales, kKeeps };
 
 struct Member {
     const char* name;
+    void (*single_calls)(const char* name, const std::vector<Row>& rows);
     void (*inline_loop)(const V*, const V*, V*, std::size_t);
     void (*out_of_line_loop)(const V*, const V*, V*, std::size_t);
     Scaling scaling;
     std::vector<Row> (*rows)();
 };
 
-V vec(double x, double y, double z) { return V(opaque(x), opaque(y), opaque(z)); }
+V vec(double x, double y, double z) { return V(volatile_load(x), volatile_load(y), volatile_load(z)); }
 
 struct FusionInputs {
     double a, b, one, zero;
     FusionInputs()
-        : a(opaque(1.0 + std::ldexp(1.0, -27))),
-          b(opaque(1.0 - std::ldexp(1.0, -27))),
-          one(opaque(1.0)),
-          zero(opaque(0.0)) {}
+        : a(volatile_load(1.0 + std::ldexp(1.0, -27))),
+          b(volatile_load(1.0 - std::ldexp(1.0, -27))),
+          one(volatile_load(1.0)),
+          zero(volatile_load(0.0)) {}
 };
 
 std::vector<Row> dot_rows() {
@@ -166,6 +190,14 @@ std::vector<Row> length_rows() {
     };
 }
 
+// getLength of the named class.
+std::vector<Row> named_length_rows() {
+    const V none(0, 0, 0);
+    return {
+        {vec(7.4161591968373006, 2.7022568788364163, 6.2360135365992768), none, V(10.059297902970297, 0, 0)},
+    };
+}
+
 std::vector<Row> normalize_rows() {
     const V none(0, 0, 0);
     return {
@@ -174,26 +206,37 @@ std::vector<Row> normalize_rows() {
     };
 }
 
+// Each row of a member three ways, one call at a time: inline (Op is a
+// template argument), apart and out of line.
+template <V (*Inline)(V, V), V (*OutOfLine)(V, V)>
+void single_calls(const char* name, const std::vector<Row>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << name << ", row " << i);
+        const Row& r = rows[i];
+        EXPECT_TRUE(SameBits(Inline(r.u, r.v), r.expected)) << "inline";
+        EXPECT_TRUE(SameBits(apart<Inline>(r.u, r.v), r.expected)) << "apart";
+        EXPECT_TRUE(SameBits(OutOfLine(r.u, r.v), r.expected)) << "out of line";
+    }
+}
+
+#define ZT_MEMBER(name, op, scaling, rows) \
+    { name, single_calls<op##_inline, op##_out_of_line>, each<op##_inline>, each<op##_out_of_line>, scaling, rows }
+
 const Member kMembers[] = {
-    {"Dot", each<dot_inline>, each<dot_out_of_line>, kScales, dot_rows},
-    {"cross product", each<cross_inline>, each<cross_out_of_line>, kScales, cross_rows},
-    {"zoVector3d cross product", each<cross_named_inline>, each<cross_named_out_of_line>, kScales, cross_rows},
-    {"Mag and getLength", each<lengths_inline>, each<lengths_out_of_line>, kScales, length_rows},
-    {"Normalize", each<normalize_inline>, each<normalize_out_of_line>, kKeeps, normalize_rows},
+    ZT_MEMBER("Dot", dot, kScales, dot_rows),
+    ZT_MEMBER("cross product", cross, kScales, cross_rows),
+    ZT_MEMBER("zoVector3d cross product", cross_named, kScales, cross_rows),
+    ZT_MEMBER("Mag and getLength", lengths, kScales, length_rows),
+    ZT_MEMBER("zoVector3d getLength", length_named, kScales, named_length_rows),
+    ZT_MEMBER("Normalize", normalize, kKeeps, normalize_rows),
 };
+
+#undef ZT_MEMBER
 
 // Enough elements for every vector width and an unrolled tail.
 const std::size_t kElements = 67;
 
 V scaled(const V& v, double s) { return V(v.x * s, v.y * s, v.z * s); }
-
-::testing::AssertionResult SameVector(const V& got, const V& expected) {
-    if (zt::same_bits(got.x, expected.x) && zt::same_bits(got.y, expected.y) && zt::same_bits(got.z, expected.z))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << zt::show(got.x) << ", " << zt::show(got.y) << ", "
-                                         << zt::show(got.z) << "), expected (" << zt::show(expected.x) << ", "
-                                         << zt::show(expected.y) << ", " << zt::show(expected.z) << ")";
-}
 
 void expect_loop(const Member& m, void (*loop)(const V*, const V*, V*, std::size_t)) {
     const std::vector<Row> rows = m.rows();
@@ -207,7 +250,53 @@ void expect_loop(const Member& m, void (*loop)(const V*, const V*, V*, std::size
     }
     loop(u.data(), v.data(), out.data(), kElements);
     for (std::size_t i = 0; i < kElements; ++i)
-        EXPECT_TRUE(SameVector(out[i], expected[i])) << m.name << ", element " << i;
+        EXPECT_TRUE(SameBits(out[i], expected[i])) << m.name << ", element " << i;
+}
+
+TEST(NoFusion, TheInputsAreSensitiveToFusion) {
+    const FusionInputs in;
+    EXPECT_EQ(std::fma(in.a, in.b, -1.0), -std::ldexp(1.0, -54));
+    EXPECT_EQ(std::fma(-in.a, in.b, 1.0), std::ldexp(1.0, -54));
+}
+
+TEST(NoFusionInACall, VectorMembersRoundEveryProduct) {
+    for (const Member& m : kMembers)
+        m.single_calls(m.name, m.rows());
+}
+
+// The centre of a double rectangle, (right - left) * 0.5 + left, rounds the
+// product before the sum. With s the smallest subnormal double and a
+// difference of 3s, the product 3s * 0.5 = 1.5s is not a double: it rounds
+// (tie, to even) to 2s.
+//   left s, right 4s:   unfused 2s + s = 3s;  fused 1.5s + s = 2.5s -> 2s.
+//   left -s, right 2s:  unfused 2s - s = s;   fused 1.5s - s = 0.5s -> +0.
+// The inputs are volatile so that the compiler cannot fold the call.
+TEST(NoFusionInACall, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
+    const double s = std::numeric_limits<double>::denorm_min();
+    volatile double in[] = {s, 4 * s, -s, 2 * s};
+    struct Row {
+        double lo, hi, want;
+    };
+    const Row rows[] = {
+        {in[0], in[1], 3 * s},
+        {in[2], in[3], s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "lo " << row.lo << ", hi " << row.hi);
+        CzoRectT<double> h(row.lo, in[0], row.hi, in[0]);
+        EXPECT_TRUE(SameValue(h.getCenter(), row.want));
+        CzoRectT<double> v(in[0], row.lo, in[0], row.hi);
+        EXPECT_TRUE(SameValue(v.getVCenter(), row.want));
+    }
+}
+
+TEST(NoFusionInACall, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
+    // left = dmin, right = 2 dmin (dmin the smallest subnormal): the span dmin
+    // halves to 0 (ties to even), so the centre is dmin. A fused multiply-add
+    // would round dmin / 2 + dmin = 1.5 dmin once, to 2 dmin.
+    const double dmin = volatile_load(std::numeric_limits<double>::denorm_min());
+    const CzoRectd r(dmin, dmin, volatile_load(2 * dmin), volatile_load(2 * dmin));
+    EXPECT_TRUE(SameBits(r.CenterPoint(), CzoPointd(dmin, dmin)));
 }
 
 TEST(NoFusionInALoop, InlineMembersRoundEveryProduct) {

@@ -516,18 +516,7 @@ TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
 // ---------------------------------------------------------------------------
 // The named points.
 
-typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedTypes;
-// Names the typed tests by their class (NamedPointTest/CzoPointf).
-struct NamedPointNames {
-    template <class N>
-    static std::string GetName(int) {
-        if (std::is_same<N, CzoPoint>::value) return "CzoPoint";
-        if (std::is_same<N, CzoPointf>::value) return "CzoPointf";
-        if (std::is_same<N, CzoPointd>::value) return "CzoPointd";
-        return "other";
-    }
-};
-ZT_TYPED_SUITE(NamedPointTest, NamedTypes, NamedPointNames);
+ZT_TYPED_SUITE(NamedPointTest, zt::NamedPoints, zt::NamedPointNames);
 
 TYPED_TEST(NamedPointTest, ConstructorsStoreTheCoordinates) {
     typedef TypeParam N;
@@ -650,7 +639,7 @@ TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
 // Assignment and copy construction of the floating named points keep a -0
 // and a NaN payload in either coordinate; negation flips only the sign bit.
 typedef ::testing::Types<CzoPointf, CzoPointd> NamedFloatingTypes;
-ZT_TYPED_SUITE(NamedFloatingPointTest, NamedFloatingTypes, NamedPointNames);
+ZT_TYPED_SUITE(NamedFloatingPointTest, NamedFloatingTypes, zt::NamedPointNames);
 
 TYPED_TEST(NamedFloatingPointTest, CopiesKeepSignedZerosAndNaNPayloads) {
     typedef TypeParam N;

@@ -52,7 +52,7 @@ unsigned long run_model(std::uint32_t seed, const Mix& mix, int steps) {
     const std::uint32_t t_single = mix.single, t_block = t_single + mix.block, t_self = t_block + mix.self_block,
                         t_neg = t_self + mix.negative_block, t_pop1 = t_neg + mix.pop_one, t_popn = t_pop1 + mix.pop_n,
                         t_popneg = t_popn + mix.pop_negative;
-    zr::QueueHarness h;
+    zt::QueueHarness h;
     h.compare_bytes_every(16);
     Q& q = h.queue(0);
     Rng rng(seed);

@@ -14,7 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "support.h"
+#include "support/testing.h"
 
 namespace {
 
@@ -194,6 +194,22 @@ TEST_P(QueueReserveOverflow, ThrowsBadArrayNewLengthAndChangesNothing) {
     EXPECT_EQ(q.capacity, c.start.capacity);
     EXPECT_EQ(q.head, c.start.head);
     EXPECT_EQ(held(q), bytes);
+}
+
+// A need of exactly 2^32 - 1 is the largest capacity, not an overflow: the
+// reserve gets it, or, where the memory is not there, a plain bad_alloc.
+TEST(QueueReserve, CapacityTwoToThe32MinusOneFits) {
+    CzoQueue q;
+    q.push('a');
+    try {
+        q.reserve(UINT32_MAX - 2);  // need 0 + 1 + (2^32 - 3) + 1
+        EXPECT_EQ(q.capacity, UINT32_MAX);
+        EXPECT_EQ(q.count, 1u);
+        EXPECT_EQ(q.front()[0], 'a');
+    } catch (const std::bad_alloc& e) {
+        EXPECT_EQ(typeid(e), typeid(std::bad_alloc)) << "the capacity 2^32 - 1 was refused as too long";
+        EXPECT_EQ(q.capacity, kInitial);
+    }
 }
 
 // The need head + count + n + 1 is 2^32 or more; in 32-bit arithmetic it

@@ -24,7 +24,6 @@ using zt::IntCoords;
 using zt::rect_from_ints;
 using zt::SameBits;
 using zt::show;
-using zt::show_rect;
 
 ZT_TYPED_SUITE(RectCoreAll, AllCoords, CoordNames);
 ZT_TYPED_SUITE(RectCoreFloat, FloatCoords, CoordNames);
@@ -131,9 +130,9 @@ template <class T>
     if (eq1 == expected && eq2 == expected && er1 == expected && er2 == expected && ne1 == !expected &&
         ne2 == !expected)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << show_rect(a) << " vs " << show_rect(b) << ": a==b " << eq1 << ", b==a "
-                                         << eq2 << ", a.EqualRect(&b) " << er1 << ", b.EqualRect(&a) " << er2
-                                         << ", a!=b " << ne1 << ", b!=a " << ne2 << "; expected equal = " << expected;
+    return ::testing::AssertionFailure() << show(a) << " vs " << show(b) << ": a==b " << eq1 << ", b==a " << eq2
+                                         << ", a.EqualRect(&b) " << er1 << ", b.EqualRect(&a) " << er2 << ", a!=b "
+                                         << ne1 << ", b!=a " << ne2 << "; expected equal = " << expected;
 }
 
 TYPED_TEST(RectCoreAll, EqualityComparesAllFourEdges) {

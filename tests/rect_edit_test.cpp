@@ -31,7 +31,6 @@ using zt::same_bits;
 using zt::same_value;
 using zt::SameBits;
 using zt::show;
-using zt::show_rect;
 using zt::volatile_load;
 
 // --- One dispatcher for every editing member -------------------------------------
@@ -295,8 +294,8 @@ TYPED_TEST(RectEditAll, TableOfCasesForEveryNameOfEachMember) {
                         static_cast<T>(row.a[3])};
         const CzoRectT<T> out = rect_from_ints<T>(row.out);
         for (Op op : synonyms(row.op)) {
-            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << row.a[0]
-                                              << ", " << row.a[1] << ", " << row.a[2] << ", " << row.a[3] << ")");
+            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show(in) << " with a = (" << row.a[0] << ", "
+                                              << row.a[1] << ", " << row.a[2] << ", " << row.a[3] << ")");
             EXPECT_TRUE(SameBits(apply(op, in, a), out));
         }
     }
@@ -359,23 +358,20 @@ TYPED_TEST(RectEditAll, SynonymsAgreeOnTheSameInputs) {
                     const std::vector<Op> group = synonyms(op);
                     const CzoRectT<T> first = apply(group[0], in, a);
                     if (!same_value(apply(op, in, a), first) && ++failures < 10)
-                        ADD_FAILURE() << op_name(op) << " differs from " << op_name(group[0]) << " on "
-                                      << show_rect(in);
+                        ADD_FAILURE() << op_name(op) << " differs from " << op_name(group[0]) << " on " << show(in);
                 }
                 // InflateRect(dx, dy) is InflateRect(dx, dy, dx, dy); likewise DeflateRect.
                 const T a2[4] = {a[0], a[1], a[0], a[1]};
                 if (!same_value(apply(kInflate2, in, a), apply(kInflate4, in, a2)) && ++failures < 10)
-                    ADD_FAILURE() << "InflateRect(dx, dy) differs from InflateRect(dx, dy, dx, dy) on "
-                                  << show_rect(in);
+                    ADD_FAILURE() << "InflateRect(dx, dy) differs from InflateRect(dx, dy, dx, dy) on " << show(in);
                 if (!same_value(apply(kDeflate2, in, a), apply(kDeflate4, in, a2)) && ++failures < 10)
-                    ADD_FAILURE() << "DeflateRect(dx, dy) differs from DeflateRect(dx, dy, dx, dy) on "
-                                  << show_rect(in);
+                    ADD_FAILURE() << "DeflateRect(dx, dy) differs from DeflateRect(dx, dy, dx, dy) on " << show(in);
                 // MoveToXY(x, y) is MoveToX(x) followed by MoveToY(y).
                 CzoRectT<T> seq(in);
                 seq.MoveToX(a[0]);
                 seq.MoveToY(a[1]);
                 if (!same_value(apply(kMoveToXY, in, a), seq) && ++failures < 10)
-                    ADD_FAILURE() << "MoveToXY differs from MoveToX then MoveToY on " << show_rect(in);
+                    ADD_FAILURE() << "MoveToXY differs from MoveToX then MoveToY on " << show(in);
             }
         }
     }
@@ -561,9 +557,9 @@ TYPED_TEST(RectEditFloat, TableOfSpecialValuesForEveryNameOfEachMember) {
             const CzoRectT<T> got = apply(op, in, a);
             EXPECT_TRUE(matches(got.left, row.out[0]) && matches(got.top, row.out[1]) &&
                         matches(got.right, row.out[2]) && matches(got.bottom, row.out[3]))
-                << op_name(op) << " on " << show_rect(in) << " with a = (" << show(a[0]) << ", " << show(a[1]) << ", "
-                << show(a[2]) << ", " << show(a[3]) << ") gave " << show_rect(got) << ", expected "
-                << show_rect(
+                << op_name(op) << " on " << show(in) << " with a = (" << show(a[0]) << ", " << show(a[1]) << ", "
+                << show(a[2]) << ", " << show(a[3]) << ") gave " << show(got) << ", expected "
+                << show(
                        CzoRectT<T>(fval<T>(row.out[0]), fval<T>(row.out[1]), fval<T>(row.out[2]), fval<T>(row.out[3])));
         }
     }
@@ -725,7 +721,7 @@ TYPED_TEST(RectEditInt, WrapAroundAtTheWidthOfTheCoordinateType) {
         const T a[4] = {wval<T>(row.a[0]), wval<T>(row.a[1]), wval<T>(row.a[2]), wval<T>(row.a[3])};
         const CzoRectT<T> out(wval<T>(row.out[0]), wval<T>(row.out[1]), wval<T>(row.out[2]), wval<T>(row.out[3]));
         for (Op op : synonyms(row.op)) {
-            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", "
+            SCOPED_TRACE(::testing::Message() << op_name(op) << " on " << show(in) << " with a = (" << a[0] << ", "
                                               << a[1] << ", " << a[2] << ", " << a[3] << ")");
             EXPECT_TRUE(SameBits(apply(op, in, a), out));
         }
@@ -737,38 +733,38 @@ TYPED_TEST(RectEditInt, WrapAroundAtTheWidthOfTheCoordinateType) {
 // arguments a.
 template <class T>
 CzoRectT<T> model(Op op, const CzoRectT<T>& r, const T a[4]) {
-    const zr::Edges<T> q = {r.left, r.top, r.right, r.bottom};
-    zr::Edges<T> e = q;
+    const zt::Edges<T> q = {r.left, r.top, r.right, r.bottom};
+    zt::Edges<T> e = q;
     switch (op) {
         case kOffsetRect:
-            e = zr::offset(q, a[0], a[1]);
+            e = zt::offset(q, a[0], a[1]);
             break;
         case kMoveToX:
-            e = zr::move_to_x(q, a[0]);
+            e = zt::move_to_x(q, a[0]);
             break;
         case kMoveToY:
-            e = zr::move_to_y(q, a[1]);
+            e = zt::move_to_y(q, a[1]);
             break;
         case kMoveToXY:
-            e = zr::move_to_y(zr::move_to_x(q, a[0]), a[1]);
+            e = zt::move_to_y(zt::move_to_x(q, a[0]), a[1]);
             break;
         case kInflate2:
-            e = zr::inflate(q, a[0], a[1], a[0], a[1]);
+            e = zt::inflate(q, a[0], a[1], a[0], a[1]);
             break;
         case kInflate4:
         case kInflatePtr:
         case kPlusAssign:
         case kPlus:
-            e = zr::inflate(q, a[0], a[1], a[2], a[3]);
+            e = zt::inflate(q, a[0], a[1], a[2], a[3]);
             break;
         case kDeflate2:
-            e = zr::deflate(q, a[0], a[1], a[0], a[1]);
+            e = zt::deflate(q, a[0], a[1], a[0], a[1]);
             break;
         case kDeflate4:
         case kDeflatePtr:
         case kMinusAssign:
         case kMinus:
-            e = zr::deflate(q, a[0], a[1], a[2], a[3]);
+            e = zt::deflate(q, a[0], a[1], a[2], a[3]);
             break;
         case kSetRect:
         case kSet:
@@ -779,7 +775,7 @@ CzoRectT<T> model(Op op, const CzoRectT<T>& r, const T a[4]) {
             break;
         case kNormalizeRect:
         case kSetAlign:
-            e = zr::normalized(q);
+            e = zt::normalized(q);
             break;
         case kSwapLeftRight:
             e = {q.r, q.t, q.l, q.b};
@@ -808,9 +804,9 @@ TYPED_TEST(RectEditInt, EveryMemberFollowsTheModelModuloTwoToTheWidth) {
                         const CzoRectT<T> got = apply(op, in, a);
                         const CzoRectT<T> want = model(op, in, a);
                         if (!SameBits(got, want) && ++failures <= 10)
-                            ADD_FAILURE() << op_name(op) << " on " << show_rect(in) << " with a = (" << a[0] << ", "
-                                          << a[1] << ", " << a[2] << ", " << a[3] << "): got " << show_rect(got)
-                                          << ", expected " << show_rect(want);
+                            ADD_FAILURE()
+                                << op_name(op) << " on " << show(in) << " with a = (" << a[0] << ", " << a[1] << ", "
+                                << a[2] << ", " << a[3] << "): got " << show(got) << ", expected " << show(want);
                     }
                 }
     EXPECT_EQ(failures, 0);

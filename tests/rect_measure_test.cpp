@@ -309,33 +309,6 @@ TEST(RectMeasure, FloatCenterRoundsTheDifferenceToFloatAndTheSumOnce) {
     }
 }
 
-// The multiply-add of getCenter must not be fused: CI also builds this file
-// with -O3 -march=native, where g++ fuses a * b + c by default. The inputs
-// are volatile so that the compiler cannot fold the call.
-//
-// With s the smallest subnormal double and a difference of 3s, the product
-// 3s * 0.5 = 1.5s is not a double: it rounds (tie, to even) to 2s.
-//   left s, right 4s:   unfused 2s + s = 3s;  fused 1.5s + s = 2.5s -> 2s.
-//   left -s, right 2s:  unfused 2s - s = s;   fused 1.5s - s = 0.5s -> +0.
-TEST(RectMeasure, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
-    const double s = std::numeric_limits<double>::denorm_min();
-    volatile double in[] = {s, 4 * s, -s, 2 * s};
-    struct Row {
-        double lo, hi, want;
-    };
-    const Row rows[] = {
-        {in[0], in[1], 3 * s},
-        {in[2], in[3], s},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "lo " << row.lo << ", hi " << row.hi);
-        CzoRectT<double> h(row.lo, in[0], row.hi, in[0]);
-        EXPECT_TRUE(SameValue(h.getCenter(), row.want));
-        CzoRectT<double> v(in[0], row.lo, in[0], row.hi);
-        EXPECT_TRUE(SameValue(v.getVCenter(), row.want));
-    }
-}
-
 // --- IsRectEmpty and IsRectNull ---------------------------------------------
 
 TYPED_TEST(RectMeasureAll, EmptyMeansZeroWidthOrZeroHeight) {

@@ -87,6 +87,7 @@ TYPED_TEST(RectMulDivInt, MulDivOutOfRangeGivesTheMinimum) {
     // The largest float below 2^n, and the value halfway from it to 2^n.
     const T top_float = static_cast<T>(std::ldexp(1.0, n) - std::ldexp(1.0, n - 24));
     const T halfway = static_cast<T>(std::ldexp(1.0, n) - std::ldexp(1.0, n - 25));
+    auto p = [](int k) { return static_cast<T>(static_cast<T>(1) << k); };  // 2^k as a T; k < n
     struct Row {
         T e, m, d, want;
         const char* why;
@@ -107,6 +108,13 @@ TYPED_TEST(RectMulDivInt, MulDivOutOfRangeGivesTheMinimum) {
         {T(5), T(0), T(0), mn, "NaN"},
         {T(1), mx, T(1), mn, "the multiplier rounds to 2^n"},
         {T(1), T(1), mx, T(0), "the divisor rounds to 2^n"},
+        // The float quotient at the ends of the range: floats in
+        // [2^k, 2^(k+1)) lie 2^(k-23) apart.
+        {T(-p(n - 1) - p(n - 24)), T(2), T(1), mn, "-2^n - 2^(n-23), the float below -2^n: out of range"},
+        {T(-p(n - 1)), T(2), T(1), mn, "-2^n: in range, the most negative value itself"},
+        {T(-(mn + p(n - 24))), T(-1), T(1), T(mn + p(n - 24)), "-2^n + 2^(n-24), the float above -2^n: in range"},
+        {T(p(n - 1) - p(n - 25)), T(2), T(1), T(-(mn + p(n - 24))), "2^n - 2^(n-24), the float below 2^n: in range"},
+        {p(n - 1), T(2), T(1), mn, "2^n: out of range"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.e << " by " << row.m << " / " << row.d << ": " << row.why);
@@ -118,6 +126,35 @@ TYPED_TEST(RectMulDivInt, MulDivOutOfRangeGivesTheMinimum) {
         const CzoRectT<T> vgot = vert.MulDiv(row.m, row.d);
         EXPECT_EQ(vgot.top, row.want);
         EXPECT_EQ(vgot.bottom, row.want);
+    }
+}
+
+// The edge, the multiplier and the divisor are each rounded to float once
+// (through double first, a 64-bit value would be rounded twice).
+TYPED_TEST(RectMulDivInt, MulDivRoundsEachOperandToFloatOnce) {
+    typedef TypeParam T;
+    const int n = std::numeric_limits<T>::digits;                           // 31 or 63
+    auto p = [](int k) { return static_cast<T>(static_cast<T>(1) << k); };  // 2^k as a T; k < n
+    struct Row {
+        T e, m, d, want;
+        const char* why;
+    };
+    const Row rows[] = {
+        // For a 64-bit long: 2^60 + 2^36 + 1 (1152921573326323713) is
+        // 2^60 + 2^37 (1152921642045800448) in float; rounded to double
+        // first, it would become 2^60 + 2^36 and then, a tie to even, 2^60.
+        {T(1), T(p(n - 3) + p(n - 27) + 1), T(1), T(p(n - 3) + p(n - 26)),
+         "the multiplier 2^(n-3) + 2^(n-27) + 1 is rounded once: 2^(n-3) + 2^(n-26)"},
+        {T(p(n - 3) + p(n - 27) + 1), T(1), T(1), T(p(n - 3) + p(n - 26)),
+         "the edge is rounded once, as the multiplier"},
+        // 2^(n-2) / (2^(n-3) (1 + 2^-23)) is 2 - 2^-22 in float, which
+        // truncates to 1 (through double the divisor would be 2^(n-3): 2).
+        {p(n - 2), T(1), T(p(n - 3) + p(n - 27) + 1), T(1), "the divisor is rounded once"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.e << " * " << row.m << " / " << row.d << ": " << row.why);
+        EXPECT_TRUE(EdgeValuesAre(CzoRectT<T>(row.e, row.e, row.e, row.e).MulDiv(row.m, row.d), row.want, row.want,
+                                  row.want, row.want));
     }
 }
 

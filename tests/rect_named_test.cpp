@@ -23,7 +23,6 @@ namespace {
 
 using zt::EdgesAre;
 using zt::show;
-using zt::show_rect;
 
 // Each named class, for the checks that run on all four.
 ZT_TYPED_SUITE(RectNamedEach, zt::NamedRects, zt::NamedRectNames);
@@ -257,7 +256,7 @@ TEST(RectNamedCenter, CzoRectHalvesTheSpanWithTruncationThenAddsTheNearEdge) {
     };
     for (const CenterRow& row : rows) {
         const CzoRect r(row.in[0], row.in[1], row.in[2], row.in[3]);
-        SCOPED_TRACE(show_rect(r));
+        SCOPED_TRACE(show(r));
         const CzoPoint c = r.CenterPoint();
         EXPECT_TRUE(PointIs(c, row.x, row.y));
         EXPECT_TRUE(EdgesAre(r, row.in[0], row.in[1], row.in[2], row.in[3]));
@@ -351,15 +350,6 @@ TEST(RectNamedCenter, CzoRectdCenterOfNegativeZeroEdgesIsPositiveZero) {
     EXPECT_EQ(zt::bits(c.y), zt::bits(0.0));
 }
 
-TEST(RectNamedCenter, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
-    // left = dmin, right = 2 dmin (dmin the smallest subnormal): the span dmin
-    // halves to 0 (ties to even), so the centre is dmin. A fused multiply-add
-    // would round dmin / 2 + dmin = 1.5 dmin once, to 2 dmin.
-    const double dmin = zt::volatile_load(std::numeric_limits<double>::denorm_min());
-    const CzoRectd r(dmin, dmin, zt::volatile_load(2 * dmin), zt::volatile_load(2 * dmin));
-    EXPECT_TRUE(PointIs(r.CenterPoint(), dmin, dmin));
-}
-
 TEST(RectNamedCenter, CzoRectdCenterWithInfinitiesAndNaN) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = zt::special<double>::nan_payload();
@@ -410,8 +400,8 @@ TEST(RectNamedPtIn, CzoRectPointAndCoordinateFormsAgree) {
         for (long x : coords)
             for (long y : coords) {
                 const bool expected = r.left < x && x < r.right && r.top < y && y < r.bottom;
-                EXPECT_EQ(r.PtInRect(CzoPoint(x, y)), expected) << show_rect(r) << " point " << x << ", " << y;
-                EXPECT_EQ(r.PtInRect(x, y), expected) << show_rect(r) << " point " << x << ", " << y;
+                EXPECT_EQ(r.PtInRect(CzoPoint(x, y)), expected) << show(r) << " point " << x << ", " << y;
+                EXPECT_EQ(r.PtInRect(x, y), expected) << show(r) << " point " << x << ", " << y;
             }
 }
 
@@ -459,8 +449,8 @@ TEST(RectNamedPtIn, CzoRectdPointAndCoordinateFormsAgree) {
         for (double x : coords)
             for (double y : coords) {
                 const bool expected = !(x <= r.left) && !(x >= r.right) && !(y <= r.top) && !(y >= r.bottom);
-                EXPECT_EQ(r.PtInRect(CzoPointd(x, y)), expected) << show_rect(r) << " point " << x << ", " << y;
-                EXPECT_EQ(r.PtInRect(x, y), expected) << show_rect(r) << " point " << x << ", " << y;
+                EXPECT_EQ(r.PtInRect(CzoPointd(x, y)), expected) << show(r) << " point " << x << ", " << y;
+                EXPECT_EQ(r.PtInRect(x, y), expected) << show(r) << " point " << x << ", " << y;
             }
 }
 

@@ -1,8 +1,8 @@
 // Vectors: CzoVectorT<double> and the named zoVector3d. The behaviour of
 // every member: exact products, sums and lengths, the plain formulas'
-// overflow and underflow, Normalize's division and zero rule, and no fused
-// multiply-add whatever flags this file is compiled with. What a caller can
-// and cannot write is in contract/vector.cpp.
+// overflow and underflow, and Normalize's division and zero rule (that no
+// product is fused into a multiply-add is in fusion_test.cpp). What a caller
+// can and cannot write is in contract/vector.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,9 +34,6 @@ void expect_bits(const V& v, double x, double y, double z) {
 }
 
 V vec(double x, double y, double z) { return V(volatile_load(x), volatile_load(y), volatile_load(z)); }
-
-// The no-fusion section below names the volatile load opaque.
-double opaque(double v) { return volatile_load(v); }
 
 // ---------------------------------------------------------------------------
 // Construction, assignment, comparison.
@@ -154,6 +151,8 @@ TEST(VectorTemplate, SumsAreRoundedOnceEach) {
 TEST(VectorTemplate, NegationFlipsTheSign) {
     const V n = -vec(0.0, -0.0, 1);
     expect_bits(n, -0.0, 0.0, -1);
+    expect_bits(-vec(1, 0.0, 0.0), -1, -0.0, -0.0);  // each component's own sign, z too
+    expect_bits(-vec(-0.0, 1, -0.0), 0.0, -1, 0.0);
     const V m = -vec(S::nan_payload(), S::inf(), -S::denorm_min());
     EXPECT_EQ(zt::bits(m.x), zt::bits(S::nan_payload()) ^ zt::bits(-0.0));  // only the sign bit changes
     EXPECT_EQ(m.y, -S::inf());
@@ -376,182 +375,6 @@ TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
         EXPECT_TRUE(std::isnan(v.y)) << i;
         EXPECT_TRUE(std::isnan(v.z)) << i;
     }
-}
-
-// ---------------------------------------------------------------------------
-// No fused multiply-add. With a = 1 + 2^-27 and b = 1 - 2^-27, a*b is
-// 1 - 2^-54, which rounds to 1: a*b - 1 is 0 when the product is rounded
-// first and -2^-54 when it is fused with the subtraction. The inputs are
-// volatile loads, so that the compiler cannot fold the products away.
-//
-// Whether a compiler fuses depends on the code around the call (inlined into
-// a long test body, g++ may compute the products with one vector multiply,
-// which it cannot fuse), so every case is evaluated three ways: inline here,
-// inline in a separate function that sees only its arguments, and out of
-// line through a member pointer that the compiler cannot see through.
-
-#if defined(__GNUC__) || defined(__clang__)
-#define ZT_NOINLINE __attribute__((noinline))
-#else
-#define ZT_NOINLINE
-#endif
-
-ZT_NOINLINE double dot_apart(V u, V v) { return u.Dot(v); }
-ZT_NOINLINE V cross_apart(V u, V v) { return u * v; }
-ZT_NOINLINE N cross_apart_named(N u, N v) { return u * v; }
-ZT_NOINLINE double mag_apart(V u) { return u.Mag(); }
-ZT_NOINLINE double length_apart(V u) { return u.getLength(); }
-ZT_NOINLINE V normalize_apart(V u) {
-    u.Normalize();
-    return u;
-}
-
-double dot_out_of_line(V u, V v) {
-    double (V::*volatile f)(V) = &V::Dot;
-    return (u.*f)(v);
-}
-V cross_out_of_line(V u, V v) {
-    V (V::*volatile f)(V&) const = &V::operator*;
-    return (u.*f)(v);
-}
-N cross_out_of_line_named(N u, N v) {
-    N (N::*volatile f)(N&) = &N::operator*;
-    return (u.*f)(v);
-}
-double mag_out_of_line(V u) {
-    double (V::*volatile f)() = &V::Mag;
-    return (u.*f)();
-}
-double length_out_of_line(V u) {
-    double (V::*volatile f)() = &V::getLength;
-    return (u.*f)();
-}
-V normalize_out_of_line(V u) {
-    void (V::*volatile f)() = &V::Normalize;
-    (u.*f)();
-    return u;
-}
-
-struct FusionInputs {
-    double a, b;
-    FusionInputs() : a(opaque(1.0 + std::ldexp(1.0, -27))), b(opaque(1.0 - std::ldexp(1.0, -27))) {}
-};
-
-#define ZT_EXPECT_DOT(u, v, expected)                                                      \
-    do {                                                                                   \
-        V u_ = (u);                                                                        \
-        const V v_ = (v);                                                                  \
-        EXPECT_EQ(zt::bits(u_.Dot(v_)), zt::bits(expected)) << "inline";                   \
-        EXPECT_EQ(zt::bits(dot_apart(u_, v_)), zt::bits(expected)) << "apart";             \
-        EXPECT_EQ(zt::bits(dot_out_of_line(u_, v_)), zt::bits(expected)) << "out of line"; \
-    } while (0)
-
-#define ZT_EXPECT_CROSS(u, v, ex, ey, ez)                       \
-    do {                                                        \
-        const V u_ = (u);                                       \
-        V v_ = (v);                                             \
-        {                                                       \
-            SCOPED_TRACE("inline");                             \
-            expect_bits(u_* v_, ex, ey, ez);                    \
-        }                                                       \
-        {                                                       \
-            SCOPED_TRACE("apart");                              \
-            expect_bits(cross_apart(u_, v_), ex, ey, ez);       \
-        }                                                       \
-        {                                                       \
-            SCOPED_TRACE("out of line");                        \
-            expect_bits(cross_out_of_line(u_, v_), ex, ey, ez); \
-        }                                                       \
-    } while (0)
-
-#define ZT_EXPECT_LENGTHS(u, mag, length)                                               \
-    do {                                                                                \
-        V u_ = (u);                                                                     \
-        EXPECT_EQ(zt::bits(u_.Mag()), zt::bits(mag)) << "inline";                       \
-        EXPECT_EQ(zt::bits(mag_apart(u_)), zt::bits(mag)) << "apart";                   \
-        EXPECT_EQ(zt::bits(mag_out_of_line(u_)), zt::bits(mag)) << "out of line";       \
-        EXPECT_EQ(zt::bits(u_.getLength()), zt::bits(length)) << "inline";              \
-        EXPECT_EQ(zt::bits(length_apart(u_)), zt::bits(length)) << "apart";             \
-        EXPECT_EQ(zt::bits(length_out_of_line(u_)), zt::bits(length)) << "out of line"; \
-    } while (0)
-
-TEST(VectorNoFusion, TheInputsAreSensitiveToFusion) {
-    const FusionInputs in;
-    EXPECT_EQ(std::fma(in.a, in.b, -1.0), -std::ldexp(1.0, -54));
-    EXPECT_EQ(std::fma(-in.a, in.b, 1.0), std::ldexp(1.0, -54));
-}
-
-TEST(VectorNoFusion, Dot) {
-    const FusionInputs in;
-    const double a = in.a, b = in.b;
-    const double one = opaque(1), zero = opaque(0);
-    ZT_EXPECT_DOT(V(a, one, zero), V(b, -one, zero), 0.0);  // the first product fused: -2^-54
-    ZT_EXPECT_DOT(V(one, a, zero), V(-one, b, zero), 0.0);  // the second product fused: -2^-54
-    ZT_EXPECT_DOT(V(a, -a, zero), V(b, b, zero), 0.0);      // either fused: +-2^-54
-    ZT_EXPECT_DOT(V(a, zero, -a), V(b, zero, b), 0.0);      // the third product fused: 2^-54
-    ZT_EXPECT_DOT(V(-one, zero, a), V(one, zero, b), 0.0);  // the third product fused: -2^-54
-    // Inputs for which every fused form of (x*u + y*v) + z*w differs from
-    // the rounded one.
-    ZT_EXPECT_DOT(vec(6.8169012746111726, 7.8896856305081027, 5.6599271476660853),
-                  vec(2.4722746567390659, 1.5852064107911827, 5.1499734563351565), 58.508507074593041);
-    ZT_EXPECT_DOT(vec(2.7071617371765067, 6.8565157834871835, 6.4753272004223552),
-                  vec(7.9481732558532912, 6.0148685896804208, 5.2150965261307602), 96.527488327923379);
-}
-
-TEST(VectorNoFusion, CrossProduct) {
-    const FusionInputs in;
-    const double a = in.a, b = in.b;
-    const double one = opaque(1), zero = opaque(0);
-    // Every component is a*b - a*b: 0 rounded, +-2^-54 with either product
-    // fused.
-    ZT_EXPECT_CROSS(V(a, a, a), V(b, b, b), 0, 0, 0);
-    ZT_EXPECT_CROSS(V(b, b, b), V(a, a, a), 0, 0, 0);
-    // One component at a time, the fused product on either side.
-    ZT_EXPECT_CROSS(V(zero, a, one), V(zero, one, b), 0, 0, 0);  // x = a*b - 1*1
-    ZT_EXPECT_CROSS(V(zero, one, a), V(zero, b, one), 0, 0, 0);  // x = 1*1 - a*b
-    ZT_EXPECT_CROSS(V(one, zero, a), V(b, zero, one), 0, 0, 0);  // y = a*b - 1*1
-    ZT_EXPECT_CROSS(V(a, zero, one), V(one, zero, b), 0, 0, 0);  // y = 1*1 - a*b
-    ZT_EXPECT_CROSS(V(a, one, zero), V(one, b, zero), 0, 0, 0);  // z = a*b - 1*1
-    ZT_EXPECT_CROSS(V(one, a, zero), V(b, one, zero), 0, 0, 0);  // z = 1*1 - a*b
-    // The named class's own product: the same arithmetic.
-    N n(a, a, a);
-    N m(b, b, b);
-    expect_bits(n * m, 0, 0, 0);
-    expect_bits(cross_apart_named(n, m), 0, 0, 0);
-    expect_bits(cross_out_of_line_named(n, m), 0, 0, 0);
-    N s(zero, a, one), t(zero, one, b);
-    expect_bits(s * t, 0, 0, 0);
-    expect_bits(cross_apart_named(s, t), 0, 0, 0);
-    expect_bits(cross_out_of_line_named(s, t), 0, 0, 0);
-}
-
-TEST(VectorNoFusion, MagAndGetLength) {
-    // Inputs for which every fused form of the sums of squares gives a
-    // different root.
-    ZT_EXPECT_LENGTHS(vec(6.3983692836630013, 7.9049756655399044, 0), 10.169944432635818, 10.169944432635818);
-    ZT_EXPECT_LENGTHS(vec(7.0681855635962165, 5.5173684929543807, 0), 8.966638291381873, 8.966638291381873);
-    ZT_EXPECT_LENGTHS(vec(2.1946488742794443, 3.1765931647488959, 0), 3.8609879326029284, 3.8609879326029284);
-    V l = vec(6.1862897989801962, 3.3102597616382097, 6.8508134694008049);
-    EXPECT_EQ(l.getLength(), 9.8062044828267254);
-    EXPECT_EQ(length_apart(l), 9.8062044828267254);
-    EXPECT_EQ(length_out_of_line(l), 9.8062044828267254);
-    V l2 = vec(1.8925223104592224, 3.3634134741664048, 4.2951355713180686);
-    EXPECT_EQ(l2.getLength(), 5.774286143740353);
-    EXPECT_EQ(length_apart(l2), 5.774286143740353);
-    EXPECT_EQ(length_out_of_line(l2), 5.774286143740353);
-    N n(opaque(7.4161591968373006), opaque(2.7022568788364163), opaque(6.2360135365992768));
-    EXPECT_EQ(n.getLength(), 10.059297902970297);
-    EXPECT_EQ(length_apart(n), 10.059297902970297);
-    EXPECT_EQ(length_out_of_line(n), 10.059297902970297);
-}
-
-TEST(VectorNoFusion, Normalize) {
-    const V l = vec(6.1862897989801962, 3.3102597616382097, 6.8508134694008049);
-    V inl = l;
-    inl.Normalize();
-    expect_bits(inl, 0.63085466041566196, 0.33756789055697906, 0.6986202950793452);
-    expect_bits(normalize_apart(l), 0.63085466041566196, 0.33756789055697906, 0.6986202950793452);
-    expect_bits(normalize_out_of_line(l), 0.63085466041566196, 0.33756789055697906, 0.6986202950793452);
 }
 
 // ---------------------------------------------------------------------------

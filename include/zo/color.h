@@ -7,6 +7,8 @@
 
 #include "zo/common.h"
 
+#include "zo/detail/macros.h"
+
 /// Four float colour components, stored exactly as given.
 ///
 /// zoColor4f stores r, g, b and a exactly as given: no clamping, no scaling,
@@ -40,5 +42,7 @@ public:
         a = a_;
     }
 };
+
+#include "zo/detail/unmacros.h"
 
 #endif  // ZO_COLOR_H

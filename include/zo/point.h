@@ -7,6 +7,8 @@
 
 #include "zo/common.h"
 
+#include "zo/detail/macros.h"
+
 /// A two-dimensional point of coordinate type T, exported for long, float and double.
 ///
 /// CzoPointT<T> is a plain value of two coordinates, exported for T = long,
@@ -73,6 +75,9 @@ public:
     }
 };
 
+// The exported instantiations, declared before CzoPoint, CzoPointf and
+// CzoPointd derive from them (declared after, their export attribute would
+// be ignored: see zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoPointT<long>)
 ZO_EXTERN_TEMPLATE(CzoPointT<float>)
 ZO_EXTERN_TEMPLATE(CzoPointT<double>)
@@ -140,5 +145,7 @@ public:
         return *this;
     }
 };
+
+#include "zo/detail/unmacros.h"
 
 #endif  // ZO_POINT_H

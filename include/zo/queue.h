@@ -5,62 +5,13 @@
 #ifndef ZO_QUEUE_H
 #define ZO_QUEUE_H
 
+#include <cstdint>
 #include <cstring>
 
 #include "zo/common.h"
+#include "zo/detail/queue.h"
 
-namespace zo {
-namespace detail {
-// Moves q's held bytes to the start of a new buffer of new_capacity bytes,
-// appends the len bytes at src after them (src may point into q's old
-// buffer), then releases the old buffer. Fails (see fail) before changing
-// anything. The failure mode is a template argument, so that a caller
-// without exceptions instantiates a growth of its own (see common.h).
-// The growth is a template rather than an inline function, so that it can
-// be kept out of line (an inline function may not be marked noinline
-// without a warning): the pushes' hot paths then keep their registers.
-#if defined(__GNUC__) || defined(__clang__)
-#define ZO_COLD __attribute__((noinline, cold))
-#else
-#define ZO_COLD
-#endif
-template <class Mode, class Q>
-ZO_COLD void queue_grow(Q& q, std::uint64_t new_capacity, const char* src, std::uint32_t len) {
-    if (new_capacity > UINT32_MAX) fail<std::bad_array_new_length>(Mode());
-    const std::uint32_t grown_capacity = static_cast<std::uint32_t>(new_capacity);
-    char* const grown = new char[grown_capacity];
-    if (q.count != 0) std::memcpy(grown, q.buffer + q.head, q.count);
-    if (len != 0) std::memcpy(grown + q.count, src, len);
-    delete[] q.buffer;
-    q.buffer = grown;
-    q.capacity = grown_capacity;
-    q.head = 0;
-    q.count += len;
-}
-// The growth of a single push takes the byte by value: passing its address
-// would make every push store the byte in memory first.
-template <class Mode, class Q>
-ZO_COLD void queue_grow_push(Q& q, char c) {
-    queue_grow<Mode>(q, 2 * static_cast<std::uint64_t>(q.capacity), &c, 1);
-}
-}  // namespace detail
-}  // namespace zo
-
-// The members that may grow the buffer call the growth of the caller's
-// failure mode; they are not templates, so the mode cannot make them
-// distinct, and their bodies differ between callers with and without
-// exceptions. Without exceptions they carry an ABI tag, which makes them
-// different symbols: the linker can never hand a copy that aborts to a
-// caller that catches, also where neither inlines them (an unoptimised
-// build, a member's address taken). The test is the one that chooses
-// zo::detail::failure_mode. With exceptions the names stay those that the
-// library exports.
-#if !(defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)) && \
-    (defined(__GNUC__) || defined(__clang__))
-#define ZO_GROWS __attribute__((abi_tag("zo_no_exceptions")))
-#else
-#define ZO_GROWS
-#endif
+#include "zo/detail/macros.h"
 
 /// The growable first-in, first-out queue of bytes (char), counted in 32 bits.
 ///
@@ -173,6 +124,6 @@ public:
     }
 };
 
-#undef ZO_GROWS
+#include "zo/detail/unmacros.h"
 
 #endif  // ZO_QUEUE_H

@@ -8,24 +8,9 @@
 #include <cmath>
 
 #include "zo/common.h"
+#include "zo/detail/vector.h"
 
-namespace zo {
-namespace detail {
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__SSE2__) || defined(__aarch64__))
-#define ZO_DETAIL_PAIRS 1
-// Two doubles in one register: the x and y products of Dot and getLength
-// are formed by one packed multiply (each lane rounded on its own, exactly
-// as two scalar products), behind one barrier, and added afterwards.
-typedef double pair __attribute__((vector_size(16)));
-// (ax * bx, ay * by), each rounded, never fused with what follows.
-inline pair mul2(double ax, double ay, double bx, double by) {
-    const pair a = {ax, ay};
-    const pair b = {bx, by};
-    return opaque<pair>(a * b);
-}
-#endif
-}  // namespace detail
-}  // namespace zo
+#include "zo/detail/macros.h"
 
 /// A vector of three components of type T, exported for double only.
 ///
@@ -145,6 +130,9 @@ public:
     }
 };
 
+// The exported instantiations, declared before zoVector3d derives from them
+// (declared after, their export attribute would be ignored: see
+// zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoVectorT<double>)
 
 /// The named vector of three double components.
@@ -178,5 +166,7 @@ public:
         return zoVector3d(r.x, r.y, r.z);
     }
 };
+
+#include "zo/detail/unmacros.h"
 
 #endif  // ZO_VECTOR_H

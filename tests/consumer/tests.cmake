@@ -14,13 +14,7 @@
 #                          alone, installs and exports with it, packs itself;
 #   consumer.no_gtest      zo configured as if GoogleTest were missing.
 # They configure and build projects of their own, on Linux, natively and
-# without sanitizers (whose runtimes those projects would need too).
-set(zo_consumers_default OFF)
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING AND NOT CMAKE_TOOLCHAIN_FILE
-   AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-  set(zo_consumers_default ON)
-endif()
-option(ZO_CHECK_CONSUMERS "Build and run projects that use zo as tests (consumer.*)" ${zo_consumers_default})
+# without sanitizers (ZO_CHECK_CONSUMERS, top-level CMakeLists.txt).
 if(NOT ZO_CHECK_CONSUMERS)
   return()
 endif()

@@ -15,31 +15,25 @@
 #include <zo/rect.h>
 
 #include "support/detect.h"
+#include "support/operators.h"
 
 namespace {
 
+using zt::call_assign;
+using zt::call_eq;
+using zt::call_minus;
+using zt::call_minus_assign;
+using zt::call_ne;
+using zt::call_plus;
+using zt::call_plus_assign;
 using zt::is_detected;
 
-// --- Call forms -------------------------------------------------------------------
+// --- Call forms (the operators' are in support/operators.h) ------------------------
 
-template <class R, class S>
-using call_assign = decltype(std::declval<R>() = std::declval<S>());
-template <class R, class S>
-using call_eq = decltype(std::declval<R>() == std::declval<S>());
-template <class R, class S>
-using call_ne = decltype(std::declval<R>() != std::declval<S>());
 template <class R, class P>
 using call_CopyRect = decltype(std::declval<R>().CopyRect(std::declval<P>()));
 template <class R, class P>
 using call_EqualRect = decltype(std::declval<R>().EqualRect(std::declval<P>()));
-template <class R, class P>
-using call_plus = decltype(std::declval<R>() + std::declval<P>());
-template <class R, class P>
-using call_minus = decltype(std::declval<R>() - std::declval<P>());
-template <class R, class P>
-using call_plus_assign = decltype(std::declval<R>() += std::declval<P>());
-template <class R, class P>
-using call_minus_assign = decltype(std::declval<R>() -= std::declval<P>());
 template <class R, class P>
 using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
 template <class R, class P>

@@ -2,7 +2,10 @@
 # both directions: every listed symbol is exported, and nothing else is.
 #
 #   cmake -DLIBRARY=<libzo.so> -DEXPECTED=<expected.txt> [-DFORMAT=elf]
-#         [-DNM=<nm>] -P check_exports.cmake
+#         [-DNM=<nm>] [-DCLASS_NAMES=<cmake/exports.cmake>] -P check_exports.cmake
+#
+# With CLASS_NAMES, every class of the list must also be named by the class
+# naming that selects the exports (ZO_CLASS_REGEX in that file).
 #
 # EXPECTED is in demangled form (see the head of expected.txt for its format).
 # FORMAT names the reader of the library's export table:
@@ -212,6 +215,28 @@ endif()
 
 # --- The comparison --------------------------------------------------------------
 zo_read_expected("${EXPECTED}" expected)
+zo_split_lines("${ADD_EXPECTED}" add)
+
+# Every class of the list is named by zo's class naming (CLASS_NAMES, the
+# file that holds it): the version script and the .def file export no other.
+if(DEFINED CLASS_NAMES)
+  include("${CLASS_NAMES}")
+  set(outside "")
+  foreach(symbol IN LISTS expected add)
+    string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name) for " "" class "${symbol}")
+    string(REGEX REPLACE "(<|::).*$" "" class "${class}")
+    if(NOT class MATCHES "${ZO_CLASS_REGEX}")
+      zo_decode("${symbol}" symbol)
+      string(APPEND outside "\n  ${symbol}")
+    endif()
+  endforeach()
+  if(outside)
+    message("exports: these listed symbols belong to no class named by ${CLASS_NAMES} "
+            "(ZO_CLASS_REGEX ${ZO_CLASS_REGEX}), which the library could not export:${outside}")
+    message(FATAL_ERROR "exports: ${EXPECTED} lists classes outside zo's class naming")
+  endif()
+endif()
+
 if(FORMAT STREQUAL "pe")
   # What a DLL does not export (see the head of this file).
   set(kept "")
@@ -228,7 +253,6 @@ if(FORMAT STREQUAL "pe")
   endforeach()
   set(expected "${kept}")
 endif()
-zo_split_lines("${ADD_EXPECTED}" add)
 zo_split_lines("${DROP_EXPECTED}" drop)
 list(APPEND expected ${add})
 if(drop)

@@ -11,6 +11,13 @@
 // ZO_CHECK_<FAMILY> macros choose the sections, ZO_CHECK_ALL all of them.
 #include ZO_CHECK_HEADER
 
+// ZO_CHECK_MEMORY_BARRIER: the flags must select the barrier's memory form,
+// for processors whose floating-point registers it cannot name (32-bit x86
+// with x87 arithmetic).
+#if defined(ZO_CHECK_MEMORY_BARRIER) && (defined(__x86_64__) || defined(__SSE2_MATH__) || !defined(__i386__))
+#error "ZO_CHECK_MEMORY_BARRIER: these flags select a register form of the barrier"
+#endif
+
 #if defined(ZO_CHECK_ALL)
 #define ZO_CHECK_POINT
 #define ZO_CHECK_COLOR
@@ -30,15 +37,21 @@ V zo_check_temporary(const V& v) {
 }
 
 #if defined(ZO_CHECK_COMMON)
-// common.h alone: the export marking expands to something a class takes.
-class ZO_API zo_check_exported {
-public:
-    int v;
-};
+// common.h alone: the shared helpers compile for every coordinate type
+// (it defines no macro of its own; the export marking is undefined again at
+// the end of each header).
+template <class T>
+int zo_check_common_template() {
+    const T a = zo::detail::add(T(1), T(2));
+    const T b = zo::detail::neg(zo::detail::sub(a, T(1)));
+    return zo_check_sink(static_cast<int>(a) + static_cast<int>(b));
+}
 int zo_check_common() {
-    zo_check_exported e;
-    e.v = 1;
-    return zo_check_sink(e.v);
+    const double p = zo::detail::mul(1.5, 2.5);
+    const float q = zo::detail::mul(1.5f, 2.5f);
+    return zo_check_sink(zo_check_common_template<int>() + zo_check_common_template<long>() +
+                         zo_check_common_template<float>() + zo_check_common_template<double>() + static_cast<int>(p) +
+                         static_cast<int>(q));
 }
 #endif
 

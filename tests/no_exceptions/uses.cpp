@@ -7,6 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include <zo/zo.h>
 
@@ -89,9 +94,12 @@ void families() {
     check(other.size() == 5000 && *other.back() == block[4999], "a copy");
 }
 
+// Only async-signal-safe calls: write and _Exit (stdio may hold a lock, and
+// ThreadSanitizer's deferred signal delivery then never returns).
 extern "C" void on_abort(int) {
-    std::fputs("std::abort() called\n", stdout);
-    std::fflush(stdout);
+    static const char line[] = "std::abort() called\n";
+    const int ignored = static_cast<int>(write(1, line, sizeof line - 1));
+    (void)ignored;
     std::_Exit(0);
 }
 

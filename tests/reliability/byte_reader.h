@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zr {
+namespace zt {
 
 class ByteReader {
 public:
@@ -41,6 +41,6 @@ private:
     std::size_t left_;
 };
 
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_BYTE_READER_H

@@ -4,10 +4,11 @@
 #ifndef ZO_RELIABILITY_CHECK_REPORT_H
 #define ZO_RELIABILITY_CHECK_REPORT_H
 
-#include <cstdio>
 #include <string>
 
-namespace zr {
+#include "support/show.h"  // format, for the checks' messages
+
+namespace zt {
 
 class Report {
 public:
@@ -24,14 +25,6 @@ private:
     std::string first_;
 };
 
-// printf-style formatting into a std::string, for failure messages.
-template <class... A>
-std::string format(const char* fmt, A... a) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, a...);
-    return buf;
-}
-
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_CHECK_REPORT_H

@@ -18,7 +18,7 @@
 
 #include "support/bits.h"
 
-namespace zr {
+namespace zt {
 
 __extension__ typedef __int128 wide128;
 
@@ -136,6 +136,6 @@ bool model_equal(PointValue<T> a, PointValue<T> b) {
     return model_equal(a.x, b.x) && model_equal(a.y, b.y);
 }
 
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_POINT_MODEL_H

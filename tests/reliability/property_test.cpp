@@ -22,6 +22,7 @@
 
 #include <zo/zo.h>
 
+#include "generators.h"
 #include "queue_model.h"
 #include "support/compare.h"
 #include "rect_checks.h"
@@ -29,41 +30,16 @@
 
 namespace {
 
-using zr::Edges;
+using zt::Edges;
 
 // --- Generators ------------------------------------------------------------------
 
-template <class T>
-rc::Gen<T> raw_coordinate();
-template <>
-rc::Gen<int> raw_coordinate<int>() {
-    return rc::gen::arbitrary<int>();
-}
-template <>
-rc::Gen<long> raw_coordinate<long>() {
-    return rc::gen::arbitrary<long>();
-}
-template <>
-rc::Gen<float> raw_coordinate<float>() {
-    return rc::gen::map(rc::gen::arbitrary<std::uint32_t>(), zt::float_from_bits);
-}
-template <>
-rc::Gen<double> raw_coordinate<double>() {
-    return rc::gen::map(rc::gen::arbitrary<std::uint64_t>(), zt::double_from_bits);
-}
-
-// A named extreme, a small integer, or any bit pattern.
-template <class T>
-rc::Gen<T> coordinate() {
-    return rc::gen::oneOf(rc::gen::elementOf(zr::named_values<T>()),
-                          rc::gen::map(rc::gen::inRange(-12, 13), [](int v) { return static_cast<T>(v); }),
-                          raw_coordinate<T>());
-}
+using zt::gen_coordinate;
 
 template <class T>
 rc::Gen<Edges<T>> edges_gen() {
     return rc::gen::exec([] {
-        return Edges<T>{*coordinate<T>(), *coordinate<T>(), *coordinate<T>(), *coordinate<T>()};
+        return Edges<T>{*gen_coordinate<T>(), *gen_coordinate<T>(), *gen_coordinate<T>(), *gen_coordinate<T>()};
     });
 }
 
@@ -72,23 +48,23 @@ template <class T>
 double range_arg(const Edges<T>& a) {
     const int which = *rc::gen::inRange(0, 4);
     const T e = which == 0 ? a.l : which == 1 ? a.t : which == 2 ? a.r : a.b;
-    return zr::pick_range_arg(*rc::gen::arbitrary<std::uint8_t>(), *rc::gen::arbitrary<std::uint64_t>(), e);
+    return zt::pick_range_arg(*rc::gen::arbitrary<std::uint8_t>(), *rc::gen::arbitrary<std::uint64_t>(), e);
 }
 
 template <class T>
-zr::RectCase<T> rect_case() {
-    zr::RectCase<T> c;
+zt::RectCase<T> rect_case() {
+    zt::RectCase<T> c;
     c.a = *edges_gen<T>();
     c.b = *edges_gen<T>();
     // Half the cases tie on one edge (opposite-signed zeros, NaN payloads),
     // where the intersection and union rules say whose edge is taken.
-    if (*rc::gen::arbitrary<bool>()) zr::tie_edges(c.a, c.b, *rc::gen::arbitrary<std::uint8_t>());
-    c.dx = *coordinate<T>();
-    c.dy = *coordinate<T>();
-    c.x = *coordinate<T>();
-    c.y = *coordinate<T>();
-    c.mul = *coordinate<T>();
-    c.div = *coordinate<T>();
+    if (*rc::gen::arbitrary<bool>()) zt::tie_edges(c.a, c.b, *rc::gen::arbitrary<std::uint8_t>());
+    c.dx = *gen_coordinate<T>();
+    c.dy = *gen_coordinate<T>();
+    c.x = *gen_coordinate<T>();
+    c.y = *gen_coordinate<T>();
+    c.mul = *gen_coordinate<T>();
+    c.div = *gen_coordinate<T>();
     c.vx = range_arg(c.a);
     c.vy = range_arg(c.a);
     return c;
@@ -116,7 +92,7 @@ void ties_follow_the_model() {
     for (int sel = 0; sel < 256; ++sel) {
         SCOPED_TRACE(::testing::Message() << "tie selector " << sel);
         Edges<T> a = {T(-3), T(-2), T(4), T(5)}, b = {T(9), T(9), T(9), T(9)};
-        zr::tie_edges(a, b, static_cast<std::uint8_t>(sel));
+        zt::tie_edges(a, b, static_cast<std::uint8_t>(sel));
         const T ea[4] = {a.l, a.t, a.r, a.b}, eb[4] = {b.l, b.t, b.r, b.b};
         const int edge = sel % 4;
         if (ea[edge] != ea[edge]) {
@@ -128,10 +104,10 @@ void ties_follow_the_model() {
             ++zero_ties;
         }
         CzoRectT<T> ra = rect(a), rb = rect(b), i(T(7), T(7), T(7), T(7)), u(T(7), T(7), T(7), T(7));
-        EXPECT_EQ(i.IntersectRect(&ra, &rb), zr::overlap(a, b));
-        EXPECT_TRUE(same_bits(i, rect(zr::intersection(a, b)))) << "IntersectRect";
+        EXPECT_EQ(i.IntersectRect(&ra, &rb), zt::overlap(a, b));
+        EXPECT_TRUE(same_bits(i, rect(zt::intersection(a, b)))) << "IntersectRect";
         u.UnionRect(&ra, &rb);
-        EXPECT_TRUE(same_bits(u, rect(zr::bounds(a, b)))) << "UnionRect";
+        EXPECT_TRUE(same_bits(u, rect(zt::bounds(a, b)))) << "UnionRect";
     }
     if (std::is_floating_point<T>::value) {
         EXPECT_GE(zero_ties, 64) << "ties of opposite-signed zeros on every edge";
@@ -237,8 +213,8 @@ void this_as_an_operand_gives_the_stated_result() {
     const bool got_b = ub.UnionRect(&ra, &ub);
     RC_ASSERT(same_bits(ua, u));
     RC_ASSERT(same_bits(ub, u));
-    RC_ASSERT(got_a == zr::overlap(zr::edges(u), b));
-    RC_ASSERT(got_b == zr::overlap(a, zr::edges(u)));
+    RC_ASSERT(got_a == zt::overlap(zt::edges(u), b));
+    RC_ASSERT(got_b == zt::overlap(a, zt::edges(u)));
     if (b.l < b.r && b.t < b.b) RC_ASSERT(got_a);  // B with positive extent
 
     CzoRectT<T> self = ra, self_sum = ra;
@@ -249,9 +225,9 @@ void this_as_an_operand_gives_the_stated_result() {
 
 template <class T>
 void every_member_agrees_with_the_model() {
-    const zr::RectCase<T> c = rect_case<T>();
-    zr::Report rep;
-    zr::check_rect_case(c, rep);
+    const zt::RectCase<T> c = rect_case<T>();
+    zt::Report rep;
+    zt::check_rect_case(c, rep);
     if (!rep.ok()) RC_FAIL(rep.first());
 }
 
@@ -278,12 +254,12 @@ ZO_RECT_PROPERTIES(double)
 
 // --- The queue ---------------------------------------------------------------------
 
-rc::Gen<zr::QueueOp> queue_op() {
+rc::Gen<zt::QueueOp> queue_op() {
     return rc::gen::exec([] {
-        zr::QueueOp op;
-        op.kind = static_cast<zr::QueueOp::Kind>(*rc::gen::inRange<int>(0, zr::QueueOp::kKinds));
-        op.slot = *rc::gen::inRange<std::uint8_t>(0, zr::QueueHarness::kSlots);
-        op.other = *rc::gen::inRange<std::uint8_t>(0, zr::QueueHarness::kSlots);
+        zt::QueueOp op;
+        op.kind = static_cast<zt::QueueOp::Kind>(*rc::gen::inRange<int>(0, zt::QueueOp::kKinds));
+        op.slot = *rc::gen::inRange<std::uint8_t>(0, zt::QueueHarness::kSlots);
+        op.other = *rc::gen::inRange<std::uint8_t>(0, zt::QueueHarness::kSlots);
         op.mode = *rc::gen::arbitrary<std::uint8_t>();
         op.a = *rc::gen::arbitrary<std::uint32_t>();
         op.b = *rc::gen::arbitrary<std::uint32_t>();
@@ -292,9 +268,9 @@ rc::Gen<zr::QueueOp> queue_op() {
 }
 
 RC_GTEST_PROP(QueueProperties, EveryOperationAgreesWithTheModel, ()) {
-    const std::vector<zr::QueueOp> ops = *rc::gen::container<std::vector<zr::QueueOp>>(queue_op());
-    zr::QueueHarness h;
-    for (const zr::QueueOp& op : ops) {
+    const std::vector<zt::QueueOp> ops = *rc::gen::container<std::vector<zt::QueueOp>>(queue_op());
+    zt::QueueHarness h;
+    for (const zt::QueueOp& op : ops) {
         h.apply(op);
         if (!h.report().ok()) RC_FAIL(h.report().first());
     }

@@ -37,7 +37,7 @@
 
 #include "check_report.h"
 
-namespace zr {
+namespace zt {
 
 struct QueueModel {
     std::deque<char> bytes;
@@ -529,6 +529,6 @@ private:
     bool grew_ = false;  // a growth since the last check
 };
 
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_QUEUE_MODEL_H

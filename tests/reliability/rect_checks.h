@@ -10,7 +10,6 @@
 #ifndef ZO_RELIABILITY_RECT_CHECKS_H
 #define ZO_RELIABILITY_RECT_CHECKS_H
 
-#include <cinttypes>
 #include <ostream>
 #include <string>
 
@@ -19,7 +18,7 @@
 #include "check_report.h"
 #include "rect_model.h"
 
-namespace zr {
+namespace zt {
 
 template <class T>
 struct RectCase {
@@ -62,11 +61,8 @@ Edges<T> edges(const CzoRectT<T>& r) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
-// A value and, for floating types, its bits, for failure messages.
-inline std::string show(int v) { return format("%d", v); }
-inline std::string show(long v) { return format("%ld", v); }
-inline std::string show(float v) { return format("%a [%08" PRIx32 "]", static_cast<double>(v), bits(v)); }
-inline std::string show(double v) { return format("%a [%016" PRIx64 "]", v, bits(v)); }
+// The edges and the case as text (the coordinates by show.h), for failure
+// messages.
 template <class T>
 std::string show(Edges<T> e) {
     return "(" + show(e.l) + ", " + show(e.t) + ", " + show(e.r) + ", " + show(e.b) + ")";
@@ -410,6 +406,6 @@ void check_rect_case(const RectCase<T>& c, Report& rep) {
     RectChecker<T>(c, rep).run();
 }
 
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_RECT_CHECKS_H

@@ -19,7 +19,7 @@
 
 #include "support/bits.h"
 
-namespace zr {
+namespace zt {
 
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef __int128 wide;
@@ -40,12 +40,6 @@ struct Edges {
 
 template <class T>
 using is_int = std::integral_constant<bool, std::is_integral<T>::value>;
-
-// Bits, and the two comparisons (same bits; same value with any NaN equal),
-// from the shared test support.
-using zt::bits;
-using zt::same_bits;
-using zt::same_value;
 
 // --- Integer arithmetic, exact and then wrapped ---------------------------------
 // v reduced modulo 2^N into T (N the width of T), two's complement.
@@ -290,6 +284,6 @@ Edges<T> bounds(Edges<T> a, Edges<T> b) {
     return {a.l < b.l ? a.l : b.l, a.t < b.t ? a.t : b.t, a.r > b.r ? a.r : b.r, a.b > b.b ? a.b : b.b};
 }
 
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_RECT_MODEL_H

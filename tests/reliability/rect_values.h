@@ -17,10 +17,7 @@
 
 #include "rect_model.h"
 
-namespace zr {
-
-using zt::double_from_bits;
-using zt::float_from_bits;
+namespace zt {
 
 // Named values of T.
 template <class T>
@@ -204,6 +201,6 @@ void tie_edges(Edges<T>& a, Edges<T>& b, std::uint8_t sel) {
     }
 }
 
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_RECT_VALUES_H

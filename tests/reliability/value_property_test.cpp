@@ -22,16 +22,16 @@
 #include <zo/zo.h>
 
 #include "check_report.h"
+#include "generators.h"
 #include "point_model.h"
-#include "rect_values.h"
 #include "support/testing.h"
 #include "vector_model.h"
 
 namespace {
 
-using zr::PointValue;
-using zr::Report;
-using zr::VectorValue;
+using zt::PointValue;
+using zt::Report;
+using zt::VectorValue;
 
 // --- Checks ------------------------------------------------------------------------
 
@@ -77,6 +77,43 @@ inline void expect_answer(Report& rep, const char* what, bool got, bool want, co
     if (got != want) rep.fail(std::string(what) + " of " + operands + " gives " + (got ? "true" : "false"));
 }
 
+// made_a, constructed from the value a, holds a bit for bit, and so do its
+// copy, a copy of made_b assigned from it, and a copy of made_b given a by
+// the setter (SetPoint or set, named by set_name).
+template <class C, class Val, class Set>
+void check_copies(Report& rep, const C& made_a, const C& made_b, Val a, const char* set_name, Set set,
+                  const std::string& ops) {
+    expect(rep, "construction", value(made_a), a, true, ops);
+    const C copy(made_a);
+    expect(rep, "copy construction", value(copy), a, true, ops);
+    C assigned(made_b);
+    assigned = made_a;
+    expect(rep, "copy assignment", value(assigned), a, true, ops);
+    C changed(made_b);
+    set(changed, a);
+    expect(rep, set_name, value(changed), a, true, ops);
+}
+
+// The in-place sums of made_a and made_b (the values a and b): += and
+// Offset by the object give sum, Offset by the components (offset_by, named
+// by offset_name) gives sum, and -= gives diff.
+template <class C, class Val, class OffsetBy>
+void check_in_place_sums(Report& rep, const C& made_a, C made_b, Val b, Val sum, Val diff, const char* offset_name,
+                         OffsetBy offset_by, const std::string& ops) {
+    C p = made_a;
+    p += made_b;
+    expect(rep, "a += b", value(p), sum, false, ops);
+    C q = made_a;
+    q.Offset(made_b);
+    expect(rep, "a.Offset(b)", value(q), sum, false, ops);
+    C r = made_a;
+    offset_by(r, b);
+    expect(rep, offset_name, value(r), sum, false, ops);
+    C s = made_a;
+    s -= made_b;
+    expect(rep, "a -= b", value(s), diff, false, ops);
+}
+
 // Every member of the point class P (CzoPointT<T>, a named point, or a
 // stand-in) on the points a and b and the amounts (dx, dy).
 template <class P, class T>
@@ -84,50 +121,31 @@ Report check_point(PointValue<T> a, PointValue<T> b, T dx, T dy) {
     Report rep;
     const std::string ops = text(a) + " and " + text(b);
     const P pa(a.x, a.y), pb(b.x, b.y);
-    expect(rep, "construction", value(pa), a, true, ops);
-    {
-        const P copy(pa);
-        expect(rep, "copy construction", value(copy), a, true, ops);
-        P assigned(b.x, b.y);
-        assigned = pa;
-        expect(rep, "copy assignment", value(assigned), a, true, ops);
-        P set(b.x, b.y);
-        set.SetPoint(a.x, a.y);
-        expect(rep, "SetPoint", value(set), a, true, ops);
-    }
-    const bool eq = zr::model_equal(a, b);
+    check_copies(
+        rep, pa, pb, a, "SetPoint", [](P& p, PointValue<T> v) { p.SetPoint(v.x, v.y); }, ops);
+    const bool eq = zt::model_equal(a, b);
     expect_answer(rep, "a == b", pa == pb, eq, ops);
     expect_answer(rep, "b == a", pb == pa, eq, ops);
     expect_answer(rep, "a != b", pa != pb, !eq, ops);
-    expect_answer(rep, "a == a", pa == pa, zr::model_equal(a, a), ops);
-    expect_answer(rep, "a != a", pa != pa, !zr::model_equal(a, a), ops);
+    expect_answer(rep, "a == a", pa == pa, zt::model_equal(a, a), ops);
+    expect_answer(rep, "a != a", pa != pa, !zt::model_equal(a, a), ops);
 
-    const PointValue<T> sum = zr::model_plus(a, b), diff = zr::model_minus(a, b);
+    const PointValue<T> sum = zt::model_plus(a, b), diff = zt::model_minus(a, b);
     expect(rep, "a + b", value(pa + pb), sum, false, ops);
     expect(rep, "a - b", value(pa - pb), diff, false, ops);
-    expect(rep, "-a", value(-pa), zr::model_negate(a), true, ops);
+    expect(rep, "-a", value(-pa), zt::model_negate(a), true, ops);
     {
-        P p = pa;
-        p += pb;
-        expect(rep, "a += b", value(p), sum, false, ops);
-        P q = pa;
-        q.Offset(pb);
-        expect(rep, "a.Offset(b)", value(q), sum, false, ops);
-        P r = pa;
-        r.Offset(b.x, b.y);
-        expect(rep, "a.Offset(b.x, b.y)", value(r), sum, false, ops);
-        P s = pa;
-        s -= pb;
-        expect(rep, "a -= b", value(s), diff, false, ops);
+        check_in_place_sums(
+            rep, pa, pb, b, sum, diff, "a.Offset(b.x, b.y)", [](P& p, PointValue<T> v) { p.Offset(v.x, v.y); }, ops);
         P o = pa;
         o.Offset(dx, dy);
-        expect(rep, "a.Offset(dx, dy)", value(o), zr::model_plus(a, PointValue<T>{dx, dy}), false, ops);
+        expect(rep, "a.Offset(dx, dy)", value(o), zt::model_plus(a, PointValue<T>{dx, dy}), false, ops);
         P self = pa;
         self += zt::same_object(self);
-        expect(rep, "a += a", value(self), zr::model_plus(a, a), false, ops);
+        expect(rep, "a += a", value(self), zt::model_plus(a, a), false, ops);
         P self2 = pa;
         self2 -= zt::same_object(self2);
-        expect(rep, "a -= a", value(self2), zr::model_minus(a, a), false, ops);
+        expect(rep, "a -= a", value(self2), zt::model_minus(a, a), false, ops);
     }
     expect(rep, "the operand after the calls", value(pb), b, true, ops);
     return rep;
@@ -140,50 +158,32 @@ Report check_vector(VectorValue a, VectorValue b, double s) {
     Report rep;
     const std::string ops = text(a) + " and " + text(b) + ", s " + zt::show(s);
     V va(a.x, a.y, a.z), vb(b.x, b.y, b.z);
-    expect(rep, "construction", value(va), a, true, ops);
-    {
-        const V copy(va);
-        expect(rep, "copy construction", value(copy), a, true, ops);
-        V assigned(b.x, b.y, b.z);
-        assigned = va;
-        expect(rep, "copy assignment", value(assigned), a, true, ops);
-        V set(b.x, b.y, b.z);
-        set.set(a.x, a.y, a.z);
-        expect(rep, "set", value(set), a, true, ops);
-    }
-    const bool eq = zr::model_equal(a, b);
+    check_copies(
+        rep, va, vb, a, "set", [](V& v, VectorValue w) { v.set(w.x, w.y, w.z); }, ops);
+    const bool eq = zt::model_equal(a, b);
     expect_answer(rep, "a == b", va == vb, eq, ops);
     expect_answer(rep, "b == a", vb == va, eq, ops);
     expect_answer(rep, "a != b", va != vb, !eq, ops);
-    expect_answer(rep, "a == a", va == va, zr::model_equal(a, a), ops);
+    expect_answer(rep, "a == a", va == va, zt::model_equal(a, a), ops);
 
-    const VectorValue sum = zr::model_plus(a, b), diff = zr::model_minus(a, b);
+    const VectorValue sum = zt::model_plus(a, b), diff = zt::model_minus(a, b);
     expect(rep, "a + b", value(va + vb), sum, false, ops);
     expect(rep, "a - b", value(va - vb), diff, false, ops);
-    expect(rep, "-a", value(-va), zr::model_negate(a), true, ops);
-    expect(rep, "a * s", value(va * s), zr::model_scale(a, s), false, ops);
-    expect(rep, "a * b (cross)", value(va * vb), zr::model_cross(a, b), false, ops);
-    expect(rep, "a * a (cross)", value(va * va), zr::model_cross(a, a), false, ops);
-    expect_scalar(rep, "a.Dot(b)", va.Dot(vb), zr::model_dot(a, b), ops);
-    expect_scalar(rep, "a.Dot(a)", va.Dot(va), zr::model_dot(a, a), ops);
-    expect_scalar(rep, "a.Mag()", va.Mag(), zr::model_mag(a), ops);
-    expect_scalar(rep, "a.getLength()", va.getLength(), zr::model_length(a), ops);
+    expect(rep, "-a", value(-va), zt::model_negate(a), true, ops);
+    expect(rep, "a * s", value(va * s), zt::model_scale(a, s), false, ops);
+    expect(rep, "a * b (cross)", value(va * vb), zt::model_cross(a, b), false, ops);
+    expect(rep, "a * a (cross)", value(va * va), zt::model_cross(a, a), false, ops);
+    expect_scalar(rep, "a.Dot(b)", va.Dot(vb), zt::model_dot(a, b), ops);
+    expect_scalar(rep, "a.Dot(a)", va.Dot(va), zt::model_dot(a, a), ops);
+    expect_scalar(rep, "a.Mag()", va.Mag(), zt::model_mag(a), ops);
+    expect_scalar(rep, "a.getLength()", va.getLength(), zt::model_length(a), ops);
     {
         V n = va;
         n.Normalize();
-        expect(rep, "a.Normalize()", value(n), zr::model_normalized(a), false, ops);
-        V p = va;
-        p += vb;
-        expect(rep, "a += b", value(p), sum, false, ops);
-        V q = va;
-        q.Offset(vb);
-        expect(rep, "a.Offset(b)", value(q), sum, false, ops);
-        V r = va;
-        r.Offset(b.x, b.y, b.z);
-        expect(rep, "a.Offset(b.x, b.y, b.z)", value(r), sum, false, ops);
-        V m = va;
-        m -= vb;
-        expect(rep, "a -= b", value(m), diff, false, ops);
+        expect(rep, "a.Normalize()", value(n), zt::model_normalized(a), false, ops);
+        check_in_place_sums(
+            rep, va, vb, b, sum, diff, "a.Offset(b.x, b.y, b.z)", [](V& v, VectorValue w) { v.Offset(w.x, w.y, w.z); },
+            ops);
     }
     expect(rep, "the operand after the calls", value(vb), b, true, ops);
     return rep;
@@ -191,43 +191,15 @@ Report check_vector(VectorValue a, VectorValue b, double s) {
 
 // --- Generators --------------------------------------------------------------------
 
-template <class T>
-rc::Gen<T> raw_bits();
-template <>
-rc::Gen<long> raw_bits<long>() {
-    return rc::gen::arbitrary<long>();
-}
-template <>
-rc::Gen<float> raw_bits<float>() {
-    return rc::gen::map(rc::gen::arbitrary<std::uint32_t>(), zt::float_from_bits);
-}
-template <>
-rc::Gen<double> raw_bits<double>() {
-    return rc::gen::map(rc::gen::arbitrary<std::uint64_t>(), zt::double_from_bits);
-}
-
-// A value with a random significand and a small exponent, of either sign:
-// products and sums of these are where rounding, fusion and order show.
-template <class T>
-rc::Gen<T> moderate() {
-    return rc::gen::map(rc::gen::pair(rc::gen::arbitrary<std::uint64_t>(), rc::gen::inRange(-24, 25)),
-                        [](std::pair<std::uint64_t, int> p) {
-                            const T m = static_cast<T>(1 + static_cast<double>(p.first >> 11) * 0x1p-53);
-                            return static_cast<T>(std::ldexp((p.first & 1) ? -m : m, p.second));
-                        });
-}
-
+// A coordinate of gen_coordinate, or a moderate value (for the floating
+// types).
 template <class T>
 rc::Gen<T> coordinate() {
-    return rc::gen::oneOf(rc::gen::elementOf(zr::named_values<T>()),
-                          rc::gen::map(rc::gen::inRange(-12, 13), [](int v) { return static_cast<T>(v); }),
-                          raw_bits<T>(), moderate<T>());
+    return rc::gen::oneOf(zt::gen_named<T>(), zt::gen_small<T>(), zt::gen_raw<T>(), zt::gen_moderate<T>());
 }
 template <>
 rc::Gen<long> coordinate<long>() {
-    return rc::gen::oneOf(rc::gen::elementOf(zr::named_values<long>()),
-                          rc::gen::map(rc::gen::inRange(-12, 13), [](int v) { return static_cast<long>(v); }),
-                          raw_bits<long>());
+    return zt::gen_coordinate<long>();
 }
 
 // A partner of a: half a unit in a's last place, just above (so the exact

@@ -15,7 +15,7 @@
 
 #include "point_model.h"
 
-namespace zr {
+namespace zt {
 
 inline double model_times(double a, double b) {
     return static_cast<double>(static_cast<quad>(a) * static_cast<quad>(b));
@@ -80,6 +80,6 @@ inline VectorValue model_normalized(VectorValue a) {
     return {model_divide(a.x, len), model_divide(a.y, len), model_divide(a.z, len)};
 }
 
-}  // namespace zr
+}  // namespace zt
 
 #endif  // ZO_RELIABILITY_VECTOR_MODEL_H

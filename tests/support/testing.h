@@ -1,6 +1,6 @@
 // Test support for the GoogleTest programs: everything in bits.h,
-// compare.h, detect.h and probe.h, plus printers that show a floating
-// value with its bits, the two comparisons as assertion results, and the
+// compare.h, detect.h, probe.h and show.h (values as text, a floating one
+// with its bits), plus GoogleTest printers, the two comparisons as assertion results, and the
 // coordinate type lists with their readable names. C++11.
 #ifndef ZO_TESTS_SUPPORT_TESTING_H
 #define ZO_TESTS_SUPPORT_TESTING_H
@@ -19,6 +19,7 @@
 #include "compare.h"
 #include "detect.h"
 #include "probe.h"
+#include "show.h"
 
 namespace zt {
 
@@ -72,42 +73,17 @@ struct NamedRectNames {
     }
 };
 
-// --- Printing -------------------------------------------------------------------
-
-// A coordinate as text; a floating one with its bits ("-0 [0x80000000]").
-inline std::string show(int v) { return std::to_string(v); }
-inline std::string show(long v) { return std::to_string(v); }
-template <class T>
-typename std::enable_if<std::is_floating_point<T>::value, std::string>::type show(T v) {
-    char text[64];
-    std::snprintf(text, sizeof text, " [0x%llx]", static_cast<unsigned long long>(bits(v)));
-    return ::testing::PrintToString(v) + text;
-}
-template <class T>
-std::string show(const CzoRectT<T>& r) {
-    return "(" + show(r.left) + ", " + show(r.top) + ", " + show(r.right) + ", " + show(r.bottom) + ")";
-}
-template <class T>
-std::string show(const CzoPointT<T>& p) {
-    return "(" + show(p.x) + ", " + show(p.y) + ")";
-}
-template <class T>
-std::string show(const CzoVectorT<T>& v) {
-    return "(" + show(v.x) + ", " + show(v.y) + ", " + show(v.z) + ")";
-}
-inline std::string show(const zoColor4f& c) {
-    return "(" + show(c.r) + ", " + show(c.g) + ", " + show(c.b) + ", " + show(c.a) + ")";
-}
-inline std::string show(const CzoQueue& q) {
-    return "{head " + std::to_string(q.head) + ", count " + std::to_string(q.count) + ", capacity " +
-           std::to_string(q.capacity) + "}";
-}
-
-// The rectangle's edges as text (show() on a rectangle).
-template <class T>
-std::string show_rect(const CzoRectT<T>& r) {
-    return show(r);
-}
+// The named point classes, named by their class (NamedPointTest/CzoPointf).
+typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedPoints;
+struct NamedPointNames {
+    template <class N>
+    static std::string GetName(int) {
+        if (std::is_same<N, CzoPoint>::value) return "CzoPoint";
+        if (std::is_same<N, CzoPointf>::value) return "CzoPointf";
+        if (std::is_same<N, CzoPointd>::value) return "CzoPointd";
+        return "other";
+    }
+};
 
 // --- The two comparisons as assertions --------------------------------------------
 

@@ -15,11 +15,11 @@
 #include "queue_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zr::ByteReader in(data, size);
-    zr::QueueHarness h;
+    zt::ByteReader in(data, size);
+    zt::QueueHarness h;
     while (!in.empty() && h.report().ok()) {
-        zr::QueueOp op;
-        op.kind = static_cast<zr::QueueOp::Kind>(in.u8() % zr::QueueOp::kKinds);
+        zt::QueueOp op;
+        op.kind = static_cast<zt::QueueOp::Kind>(in.u8() % zt::QueueOp::kKinds);
         op.slot = in.u8();
         op.other = in.u8();
         op.mode = in.u8();

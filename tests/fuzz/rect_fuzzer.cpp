@@ -15,22 +15,22 @@
 namespace {
 
 template <class T>
-T next(zr::ByteReader& in) {
+T next(zt::ByteReader& in) {
     const std::uint8_t sel = in.u8();
-    return zr::pick<T>(sel, in.u64());
+    return zt::pick<T>(sel, in.u64());
 }
 
 template <class T>
-double next_range_arg(zr::ByteReader& in, const zr::Edges<T>& a) {
+double next_range_arg(zt::ByteReader& in, const zt::Edges<T>& a) {
     const std::uint8_t sel = in.u8();
     const std::uint8_t which = in.u8();
     const T e = which % 4 == 0 ? a.l : which % 4 == 1 ? a.t : which % 4 == 2 ? a.r : a.b;
-    return zr::pick_range_arg(sel, in.u64(), e);
+    return zt::pick_range_arg(sel, in.u64(), e);
 }
 
 template <class T>
-void run_case(zr::ByteReader& in, zr::Report& rep) {
-    zr::RectCase<T> c;
+void run_case(zt::ByteReader& in, zt::Report& rep) {
+    zt::RectCase<T> c;
     c.a = {next<T>(in), next<T>(in), next<T>(in), next<T>(in)};
     c.b = {next<T>(in), next<T>(in), next<T>(in), next<T>(in)};
     c.dx = next<T>(in);
@@ -41,14 +41,14 @@ void run_case(zr::ByteReader& in, zr::Report& rep) {
     c.div = next<T>(in);
     c.vx = next_range_arg(in, c.a);
     c.vy = next_range_arg(in, c.a);
-    zr::check_rect_case(c, rep);
+    zt::check_rect_case(c, rep);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    zr::ByteReader in(data, size);
-    zr::Report rep;
+    zt::ByteReader in(data, size);
+    zt::Report rep;
     while (!in.empty() && rep.ok()) {
         switch (in.u8() % 4) {
             case 0:

@@ -1,0 +1,82 @@
+// zo/detail/macros.h: defines the macros of zo's headers (no include guard:
+// see below).
+//
+// Each header of zo that uses one of these macros includes this file after
+// its own #includes and "zo/detail/unmacros.h" at its end, which undefines
+// them again: a caller sees none of them after an #include of zo, and a
+// header included from inside another has already undefined them before
+// the outer header defines them. The list here and the list in
+// unmacros.h are the same; tests/headers checks that none is left over.
+
+// ZO_API marks an exported class. ZO_STATIC is defined for users of the
+// static library, ZO_BUILDING while the library itself is compiled.
+#if defined(ZO_STATIC)
+#define ZO_API
+#elif defined(_WIN32) || defined(__CYGWIN__)
+#if defined(ZO_BUILDING)
+#define ZO_API __declspec(dllexport)
+#else
+#define ZO_API __declspec(dllimport)
+#endif
+#else
+#define ZO_API __attribute__((visibility("default")))
+#endif
+
+// ZO_EXTERN_TEMPLATE declares an explicit instantiation that the library
+// defines and exports. Windows callers do not see it: with it, a caller
+// compiled without optimisation would reference inline members that the DLL
+// does not export. There each caller instantiates the inline members itself.
+#if defined(ZO_STATIC) || !(defined(_WIN32) || defined(__CYGWIN__)) || defined(ZO_BUILDING)
+#define ZO_EXTERN_TEMPLATE(...) extern template class ZO_API __VA_ARGS__;
+#else
+#define ZO_EXTERN_TEMPLATE(...)
+#endif
+
+// ZO_EMIT marks an inline member of a non-template class. Such a member is
+// emitted by no translation unit that does not call it out of line, so the
+// library could not export it; while the library is built, this attribute
+// makes each library source that sees it emit (and so export) one copy.
+// Callers see nothing and inline the member as usual.
+#if defined(ZO_BUILDING) && (defined(__GNUC__) || defined(__clang__))
+#define ZO_EMIT __attribute__((used))
+#else
+#define ZO_EMIT
+#endif
+
+// ZO_EXTERN_TEMPLATE(CzoPointT<long>) and the other declarations must come
+// before the named class that derives from the template (class ZO_API
+// CzoPoint : public CzoPointT<long>): deriving instantiates the template,
+// and a visibility or dllexport attribute given after that is ignored
+// (GCC warns "type attributes ignored after type is already defined"), so
+// that callers would emit hidden copies of the members instead of using
+// the library's.
+
+// ZO_COLD keeps a function out of line and out of its callers' hot paths
+// (the queue's growth).
+#if defined(__GNUC__) || defined(__clang__)
+#define ZO_COLD __attribute__((noinline, cold))
+#else
+#define ZO_COLD
+#endif
+
+// ZO_GROWS marks the queue members that may grow the buffer. They call the
+// growth of the caller's failure mode; they are not templates, so the mode
+// cannot make them distinct, and their bodies differ between callers with
+// and without exceptions. Without exceptions they carry an ABI tag, which
+// makes them different symbols: the linker can never hand a copy that
+// aborts to a caller that catches, also where neither inlines them (an
+// unoptimised build, a member's address taken). The test is the one that
+// chooses zo::detail::failure_mode (zo/detail/queue.h). With exceptions the
+// names stay those that the library exports.
+#if !(defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define ZO_GROWS __attribute__((abi_tag("zo_no_exceptions")))
+#else
+#define ZO_GROWS
+#endif
+
+// ZO_DETAIL_PAIRS: two doubles fit one register with a packed multiply
+// (SSE2, arm64), which Dot and getLength use (see zo/detail/vector.h).
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__SSE2__) || defined(__aarch64__))
+#define ZO_DETAIL_PAIRS 1
+#endif
