@@ -65,16 +65,26 @@ FAMILIES = ("common", "point", "colour", "rect", "vector", "queue")
 # fault it is named for is defined behaviour, which no optimisation level
 # changes, and the x86-64 baseline has no multiply-add to fuse into; the
 # faults that need the optimiser or undefined behaviour name native or asan.
+# asan keeps the preset's sanitizer flags (CMAKE_CXX_FLAGS) as they are and
+# only drops the debug information. riscv64 is the cross build of that
+# preset, its programs run under qemu-user: it compiles the code that x86
+# and arm64 leave out (no packed doubles), again at -O0 (no fusion either).
 BUILDS = {
     "default": {"preset": "test", "define": {"CMAKE_CXX_FLAGS_RELWITHDEBINFO": "-O0 -DNDEBUG"}},
     "native": {"preset": "native", "define": {"CMAKE_CXX_FLAGS": "-march=native -ffp-contract=fast"}},
     "asan": {"preset": "asan", "define": {"CMAKE_CXX_FLAGS_DEBUG": "-O0"}},
+    "riscv64": {"preset": "linux-riscv64", "define": {"CMAKE_CXX_FLAGS_RELEASE": "-O0 -DNDEBUG"}},
 }
 # Only the test programs are built: no examples, header checks or install.
 COMMON_DEFINE = {"ZO_BUILD_EXAMPLES": "OFF", "ZO_CHECK_HEADERS": "OFF", "ZO_INSTALL": "OFF"}
 # The test programs, in the order they are built and run; a program that a
-# build does not define is skipped.
-STAGES = (("zo_tests",), ("zo_bad_input_tests", "zo_thread_tests", "zo_alloc_fault_tests", "zo_property_tests"))
+# build does not define is skipped. The second stage also runs the tests of
+# the shared library's export list (they read the library that the first
+# stage built): only they see a change of the exported names.
+STAGES = (("zo_tests",),
+          ("zo_regression_tests", "zo_thread_tests", "zo_alloc_fault_tests", "zo_property_tests", "zo_no_exceptions",
+           "zo_no_rtti"))
+STAGE_TESTS = ((), ("exports.",))  # per stage, the prefixes of the names of further tests
 TEST_TIMEOUT = 120  # seconds per test: a mutant may loop forever
 MEMORY_LIMIT = 8 << 30  # address space per test outside ASan: a mutant may grow forever
 
@@ -271,7 +281,7 @@ class Worker:
                 raise BaselineError("%s: configuring failed (%s)" % (build, log))
         rc, out = self.run(["ninja", "-C", bdir, "-t", "targets", "all"], log)
         defined = set(line.split(":")[0] for line in out.splitlines())
-        self.programs[build] = [[p for p in stage if p in defined] for stage in STAGES]
+        self.programs[build] = [([p for p in stage if p in defined], names) for stage, names in zip(STAGES, STAGE_TESTS)]
         if "zo_tests" not in defined:
             raise BaselineError("%s: the build defines no zo_tests (%s)" % (build, log))
         status, detail = self.test(build, log)
@@ -283,7 +293,7 @@ class Worker:
         """Builds and runs each stage; (status, detail) as for a mutant."""
         bdir = self.build_dir(build)
         env = preset_environment(self.tree, BUILDS[build]["preset"])
-        for programs in self.programs[build]:
+        for programs, names in self.programs[build]:
             if not programs:
                 continue
             rc, out = self.run(["ninja", "-C", bdir, "-j", str(self.jobs)] + programs, log)
@@ -295,7 +305,8 @@ class Worker:
             rc, out = self.run(["ctest", "--test-dir", bdir, "--show-only=json-v1"], log + ".json")
             tests = json.loads(out[out.index("{"):])["tests"]
             chosen = [str(i) for i, t in enumerate(tests, 1)
-                      if t.get("command") and os.path.basename(t["command"][0]) in programs]
+                      if any(os.path.basename(c) in programs for c in t.get("command", []))  # also under qemu
+                      or t.get("name", "").startswith(names)]
             if not chosen:
                 return "did not compile", "no test of %s" % " ".join(programs)
             rc, out = self.run(["ctest", "--test-dir", bdir, "-j", str(self.jobs), "--timeout", str(TEST_TIMEOUT),
