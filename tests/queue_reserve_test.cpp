@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "support/queue.h"
 #include "support/testing.h"
 
 namespace {
@@ -210,6 +211,25 @@ TEST(QueueReserve, CapacityTwoToThe32MinusOneFits) {
         EXPECT_EQ(typeid(e), typeid(std::bad_alloc)) << "the capacity 2^32 - 1 was refused as too long";
         EXPECT_EQ(q.capacity, kInitial);
     }
+}
+
+// Twice a capacity of 2^31 is 2^32, which does not fit: a reserve that must
+// grow throws, even where the need alone would fit (in 32-bit arithmetic
+// twice the capacity would wrap to 0 and the need would win). The capacity
+// is faked; the guard puts the real fields back.
+TEST(QueueReserve, GrowthFromACapacityOf2To31Throws) {
+    CzoQueue q;
+    for (char c = 0; c < 10; ++c)
+        q.push(c);
+    const std::vector<char> bytes = held(q);
+    {
+        zt::FieldGuard guard(q);
+        q.capacity = 0x80000000u;
+        const zt::Fields faked = zt::fields(q);
+        EXPECT_THROW(q.reserve(0x80000000u), std::bad_array_new_length);  // need 2^31 + 11
+        EXPECT_TRUE(zt::Unchanged(q, faked));
+    }
+    EXPECT_EQ(held(q), bytes);
 }
 
 // The need head + count + n + 1 is 2^32 or more; in 32-bit arithmetic it

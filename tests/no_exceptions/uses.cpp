@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #if defined(_WIN32)
 #include <io.h>
 #else
@@ -103,11 +104,22 @@ extern "C" void on_abort(int) {
     std::_Exit(0);
 }
 
+// An exception that escapes also ends in std::abort() (through
+// std::terminate): that would be the throwing copy of catches.cpp, handed to
+// this code by the linker. It is told apart by its own line and status.
+[[noreturn]] void on_terminate() {
+    static const char line[] = "std::terminate() called: the growth threw\n";
+    const int ignored = static_cast<int>(write(1, line, sizeof line - 1));
+    (void)ignored;
+    std::_Exit(3);
+}
+
 // Called through a pointer, so that this translation unit keeps an
 // out-of-line copy of its own (see catches.cpp).
 void reserve_beyond_32_bits() {
     void (CzoQueue::*volatile reserve)(unsigned int) = &CzoQueue::reserve;
     CzoQueue q;
+    std::set_terminate(on_terminate);
     std::signal(SIGABRT, on_abort);
     (q.*reserve)(0xFFFFFFFFu);
     std::puts("reserve beyond 32 bits returned");
