@@ -114,14 +114,23 @@ trap 'rm -f "$out" "$err"' EXIT
 # the program has finished, but its exit status is lost. A fault in the
 # Windows program itself never shows up so (wine reports it as status 5,
 # 0xC0000005), so on 139 (128 + SIGSEGV) the program is run again.
+# Rarely, under load, wine also gives up before the program starts: a
+# failure with no output at all (every test program prints before it
+# tests). That is run again too. Either way a real fault fails every run.
 attempt=1
 while :; do
     "$loader" "$@" >"$out" 2>"$err" </dev/null
     status=$?
-    if [ $status -ne 139 ] || [ $attempt -ge 3 ]; then
+    if [ $status -eq 0 ] || [ $attempt -ge 3 ]; then
         break
     fi
-    echo "wine-run.sh: wine itself crashed (SIGSEGV) on run $attempt of $*; running it again" >&2
+    if [ $status -eq 139 ]; then
+        echo "wine-run.sh: wine itself crashed (SIGSEGV) on run $attempt of $*; running it again" >&2
+    elif [ ! -s "$out" ] && [ ! -s "$err" ]; then
+        echo "wine-run.sh: wine ended with status $status and no output on run $attempt of $*; running it again" >&2
+    else
+        break
+    fi
     attempt=$((attempt + 1))
 done
 sed 's/\r$//' "$out"
