@@ -50,28 +50,12 @@ endfunction()
 
 # --- The classes of the public headers ----------------------------------------
 # A class at namespace scope starts a line ("class ZO_API CzoRect : ...", or
-# "class CzoRectT {" after its template line). zo::detail holds no class of
-# the interface and is skipped.
+# "class CzoRectT {" after its template line). The helpers of zo::detail
+# live in zo/detail/, which this glob does not read.
 set(classes "")
 file(GLOB headers "${ZO_HEADERS}/*.h")
 foreach(header IN LISTS headers)
   file(READ "${header}" text)
-  # Remove each "namespace detail { ... }  // namespace detail".
-  while(TRUE)
-    string(FIND "${text}" "namespace detail {" i)
-    if(i LESS 0)
-      break()
-    endif()
-    string(SUBSTRING "${text}" ${i} -1 rest)
-    string(FIND "${rest}" "// namespace detail" j)
-    if(j LESS 0)
-      break()
-    endif()
-    string(SUBSTRING "${text}" 0 ${i} head)
-    string(SUBSTRING "${rest}" ${j} -1 tail)
-    string(REPLACE "// namespace detail" "" tail "${tail}")
-    set(text "${head}${tail}")
-  endwhile()
   string(REGEX MATCHALL "\nclass (ZO_API )?[A-Za-z_][A-Za-z0-9_]*[^;\n]*" lines "${text}")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^\nclass (ZO_API )?([A-Za-z0-9_]+).*" "\\2" name "${line}")

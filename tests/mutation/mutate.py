@@ -271,10 +271,10 @@ class Worker:
 
     def prepare(self, build, log):
         """Configures the build if needed and checks the unmutated tree."""
-        spec, bdir = BUILDS[build], self.build_dir(build)
+        config, bdir = BUILDS[build], self.build_dir(build)
         if not os.path.exists(os.path.join(bdir, "build.ninja")):
-            args = ["cmake", "--preset", spec["preset"], "-S", self.tree, "-B", bdir]
-            for k, v in sorted(dict(COMMON_DEFINE, **spec["define"]).items()):
+            args = ["cmake", "--preset", config["preset"], "-S", self.tree, "-B", bdir]
+            for k, v in sorted(dict(COMMON_DEFINE, **config["define"]).items()):
                 args.append("-D%s=%s" % (k, v))
             rc, _ = self.run(args, log)
             if rc != 0:
