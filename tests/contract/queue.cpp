@@ -1,8 +1,8 @@
 // The compile-time contract of CzoQueue: what a caller can and cannot
 // write, which the export list and the ABI baseline (they pin each member's
 // parameters and constness) do not show: the type of each call as a caller
-// sees it, that no member is callable on a const queue, the block push that
-// does not take a pointer to const, the fields and the object model. Static
+// sees it, which members a const queue offers, the pointers the block push
+// takes, the fields and the object model. Static
 // assertions only; this translation unit is compiled and linked into
 // nothing.
 #include <cstddef>
@@ -40,26 +40,33 @@ using call_assign = decltype(std::declval<R>() = std::declval<S>());
 
 // Each call's type on a queue.
 static_assert(std::is_same<call_push<Q&>, void>::value, "push(c) gives void");
-static_assert(std::is_same<call_push_block<Q&, char*>, void>::value, "push(src, len) gives void");
-static_assert(std::is_same<call_front<Q&>, char*>::value, "front() gives char*");
-static_assert(std::is_same<call_back<Q&>, char*>::value, "back() gives char*");
-static_assert(std::is_same<call_empty<Q&>, bool>::value, "empty() gives bool");
-static_assert(std::is_same<call_size<Q&>, unsigned int>::value && sizeof(unsigned int) == 4,
+static_assert(std::is_same<call_push_block<Q&, char*>, void>::value &&
+                  std::is_same<call_push_block<Q&, const char*>, void>::value,
+              "push(src, len) gives void, from char* or const char*");
+static_assert(std::is_same<call_front<Q&>, char*>::value && std::is_same<call_front<const Q&>, const char*>::value,
+              "front() gives char*, or const char* on a const queue");
+static_assert(std::is_same<call_back<Q&>, char*>::value && std::is_same<call_back<const Q&>, const char*>::value,
+              "back() gives char*, or const char* on a const queue");
+static_assert(std::is_same<call_empty<Q&>, bool>::value && std::is_same<call_empty<const Q&>, bool>::value,
+              "empty() gives bool");
+static_assert(std::is_same<call_size<Q&>, unsigned int>::value &&
+                  std::is_same<call_size<const Q&>, unsigned int>::value && sizeof(unsigned int) == 4,
               "size() gives a 32-bit unsigned int");
 static_assert(std::is_same<call_pop<Q&>, void>::value && std::is_same<call_pop_n<Q&>, void>::value,
               "the pops give void");
 static_assert(std::is_same<call_assign<Q&, const Q&>, Q&>::value, "a = b is the target: assignments chain");
 
-// The block push takes char*: a pointer to const does not convert.
-static_assert(!is_detected<call_push_block, Q&, const char*>::value, "no push(const char*, int)");
+// The block push takes no other kind of pointer.
+static_assert(!is_detected<call_push_block, Q&, const signed char*>::value &&
+                  !is_detected<call_push_block, Q&, const unsigned char*>::value &&
+                  !is_detected<call_push_block, Q&, const void*>::value,
+              "no push from another pointer type");
 
-// Nothing is callable on a const queue, the queries included.
+// Only the queries are callable on a const queue.
 static_assert(!is_detected<call_push, const Q&>::value, "push is non-const");
-static_assert(!is_detected<call_push_block, const Q&, char*>::value, "the block push is non-const");
-static_assert(!is_detected<call_front, const Q&>::value, "front is non-const");
-static_assert(!is_detected<call_back, const Q&>::value, "back is non-const");
-static_assert(!is_detected<call_empty, const Q&>::value, "empty is non-const");
-static_assert(!is_detected<call_size, const Q&>::value, "size is non-const");
+static_assert(!is_detected<call_push_block, const Q&, char*>::value &&
+                  !is_detected<call_push_block, const Q&, const char*>::value,
+              "the block push is non-const");
 static_assert(!is_detected<call_pop, const Q&>::value && !is_detected<call_pop_n, const Q&>::value,
               "the pops are non-const");
 

@@ -170,61 +170,65 @@ struct TemplateContract {
                       !is_detected<call_SwapTopBottom, const C&>::value,
                   "SwapTopBottom");
 
-    // The rectangle operands are pointers to non-const rectangles; += and -=
-    // give void (no chaining); + and - are const and give the template type.
+    // The rectangle operands are pointers to non-const rectangles, with a
+    // twin taking pointers to const; += and -= give void (no chaining) on a
+    // non-const rectangle; + and - are const and give the template type.
     static_assert(std::is_same<call_InflatePtr<C&, C*>, void>::value &&
-                      !is_detected<call_InflatePtr, C&, const C*>::value,
-                  "InflateRect(C*)");
+                      std::is_same<call_InflatePtr<C&, const C*>, void>::value &&
+                      !is_detected<call_InflatePtr, const C&, const C*>::value,
+                  "InflateRect(C*) and (const C*) on a non-const rectangle");
     static_assert(std::is_same<call_DeflatePtr<C&, C*>, void>::value &&
-                      !is_detected<call_DeflatePtr, C&, const C*>::value,
-                  "DeflateRect(C*)");
+                      std::is_same<call_DeflatePtr<C&, const C*>, void>::value &&
+                      !is_detected<call_DeflatePtr, const C&, const C*>::value,
+                  "DeflateRect(C*) and (const C*) on a non-const rectangle");
     static_assert(std::is_same<call_plus_assign<C&, C*>, void>::value &&
-                      !is_detected<call_plus_assign, C&, const C*>::value &&
+                      std::is_same<call_plus_assign<C&, const C*>, void>::value &&
                       !is_detected<call_plus_assign, const C&, C*>::value,
-                  "+= takes C* on a non-const rectangle and gives void");
+                  "+= takes C* or const C* on a non-const rectangle and gives void");
     static_assert(std::is_same<call_minus_assign<C&, C*>, void>::value &&
-                      !is_detected<call_minus_assign, C&, const C*>::value &&
+                      std::is_same<call_minus_assign<C&, const C*>, void>::value &&
                       !is_detected<call_minus_assign, const C&, C*>::value,
-                  "-= takes C* on a non-const rectangle and gives void");
-    static_assert(std::is_same<call_plus<const C&, C*>, C>::value && !is_detected<call_plus, const C&, const C*>::value,
-                  "const rect + C* gives CzoRectT<T>; no pointer to const");
+                  "-= takes C* or const C* on a non-const rectangle and gives void");
+    static_assert(std::is_same<call_plus<const C&, C*>, C>::value &&
+                      std::is_same<call_plus<const C&, const C*>, C>::value,
+                  "const rect + C* or const C* gives CzoRectT<T>");
     static_assert(std::is_same<call_minus<const C&, C*>, C>::value &&
-                      !is_detected<call_minus, const C&, const C*>::value,
-                  "const rect - C* gives CzoRectT<T>; no pointer to const");
+                      std::is_same<call_minus<const C&, const C*>, C>::value,
+                  "const rect - C* or const C* gives CzoRectT<T>");
     static_assert(std::is_same<call_IntersectRect<C&, C*>, bool>::value &&
-                      !is_detected<call_IntersectRect, const C&, C*>::value &&
-                      !is_detected<call_IntersectRect, C&, const C*>::value,
-                  "IntersectRect gives bool, non-const, pointers to non-const");
+                      std::is_same<call_IntersectRect<C&, const C*>, bool>::value &&
+                      !is_detected<call_IntersectRect, const C&, C*>::value,
+                  "IntersectRect gives bool, non-const, pointers to const or not");
     static_assert(std::is_same<call_UnionRect<C&, C*>, bool>::value &&
-                      !is_detected<call_UnionRect, const C&, C*>::value &&
-                      !is_detected<call_UnionRect, C&, const C*>::value,
-                  "UnionRect gives bool, non-const, pointers to non-const");
+                      std::is_same<call_UnionRect<C&, const C*>, bool>::value &&
+                      !is_detected<call_UnionRect, const C&, C*>::value,
+                  "UnionRect gives bool, non-const, pointers to const or not");
 
     // Measures: Width, Height and the tests are const; the get- forms and the
-    // range checks are not.
+    // range checks are not, and each has a const twin of the same type.
     static_assert(std::is_same<call_Width<const C&>, T>::value, "Width() on a const rectangle gives T");
     static_assert(std::is_same<call_Height<const C&>, T>::value, "Height() on a const rectangle gives T");
     static_assert(std::is_same<call_IsRectEmpty<const C&>, bool>::value, "IsRectEmpty on a const rectangle");
     static_assert(std::is_same<call_IsRectNull<const C&>, bool>::value, "IsRectNull on a const rectangle");
     static_assert(std::is_same<call_PtInRect<const C&>, bool>::value, "PtInRect(x, y) on a const rectangle");
     static_assert(std::is_same<call_MulDiv<const C&, T>, C>::value, "MulDiv on a const rectangle gives CzoRectT<T>");
-    static_assert(std::is_same<call_getWidth<C&>, T>::value && !is_detected<call_getWidth, const C&>::value,
-                  "getWidth gives T, non-const");
-    static_assert(std::is_same<call_getHeight<C&>, T>::value && !is_detected<call_getHeight, const C&>::value,
-                  "getHeight gives T, non-const");
-    static_assert(std::is_same<call_getCenter<C&>, T>::value && !is_detected<call_getCenter, const C&>::value,
-                  "getCenter gives T, non-const");
-    static_assert(std::is_same<call_getVCenter<C&>, T>::value && !is_detected<call_getVCenter, const C&>::value,
-                  "getVCenter gives T, non-const");
+    static_assert(std::is_same<call_getWidth<C&>, T>::value && std::is_same<call_getWidth<const C&>, T>::value,
+                  "getWidth gives T");
+    static_assert(std::is_same<call_getHeight<C&>, T>::value && std::is_same<call_getHeight<const C&>, T>::value,
+                  "getHeight gives T");
+    static_assert(std::is_same<call_getCenter<C&>, T>::value && std::is_same<call_getCenter<const C&>, T>::value,
+                  "getCenter gives T");
+    static_assert(std::is_same<call_getVCenter<C&>, T>::value && std::is_same<call_getVCenter<const C&>, T>::value,
+                  "getVCenter gives T");
     static_assert(std::is_same<call_getCheckWidthIn<C&>, bool>::value &&
-                      !is_detected<call_getCheckWidthIn, const C&>::value,
-                  "getCheckWidthIn gives bool, non-const");
+                      std::is_same<call_getCheckWidthIn<const C&>, bool>::value,
+                  "getCheckWidthIn gives bool");
     static_assert(std::is_same<call_getCheckHeightIn<C&>, bool>::value &&
-                      !is_detected<call_getCheckHeightIn, const C&>::value,
-                  "getCheckHeightIn gives bool, non-const");
+                      std::is_same<call_getCheckHeightIn<const C&>, bool>::value,
+                  "getCheckHeightIn gives bool");
     static_assert(std::is_same<call_getCheckAreaIn<C&>, bool>::value &&
-                      !is_detected<call_getCheckAreaIn, const C&>::value,
-                  "getCheckAreaIn gives bool, non-const");
+                      std::is_same<call_getCheckAreaIn<const C&>, bool>::value,
+                  "getCheckAreaIn gives bool");
 
     // Construction and the object model: four public fields of type T and
     // the dispatch pointer of the virtual destructor, nothing more.

@@ -2,7 +2,7 @@
 // zoVector3d: what a caller can and cannot write, which the export list and
 // the ABI baseline (they pin each member's parameters and constness) do not
 // show: the type of each call as a caller sees it, which members a const
-// vector offers, the products that take only a modifiable operand, the
+// vector offers, the operands each product takes, the
 // conversions that must not exist, triviality and the object model. Static
 // assertions only; this translation unit is compiled and linked into
 // nothing.
@@ -60,12 +60,12 @@ static_assert(std::is_same<call_negate<const V&>, V>::value, "-const vector give
 static_assert(std::is_same<call_times<const V&, double&>, V>::value, "scaling a const vector gives V");
 static_assert(std::is_same<call_times<const V&, V&>, V>::value, "the cross product of a const vector gives V");
 
-// The products take their operand by modifiable reference: a literal, a
-// temporary or a const operand does not bind.
-static_assert(!is_detected<call_times, V&, double>::value, "no scaling by a temporary");
-static_assert(!is_detected<call_times, V&, const double&>::value, "no scaling by a const double");
-static_assert(!is_detected<call_times, V&, V>::value, "no cross product with a temporary");
-static_assert(!is_detected<call_times, V&, const V&>::value, "no cross product with a const vector");
+// The products take their operand by modifiable reference, and their twins
+// by const reference: a literal, a temporary or a const operand binds too.
+static_assert(std::is_same<call_times<V&, double>, V>::value, "scaling by a temporary gives V");
+static_assert(std::is_same<call_times<const V&, const double&>, V>::value, "scaling by a const double gives V");
+static_assert(std::is_same<call_times<V&, V>, V>::value, "a cross product with a temporary gives V");
+static_assert(std::is_same<call_times<const V&, const V&>, V>::value, "a cross product with a const vector gives V");
 
 // The edits give void (no chaining) and need a non-const vector.
 static_assert(std::is_same<call_plus_assign<V&, V>, void>::value && !is_detected<call_plus_assign, const V&, V>::value,
@@ -81,14 +81,14 @@ static_assert(std::is_same<call_set<V&>, void>::value && !is_detected<call_set, 
               "set gives void, non-const");
 static_assert(std::is_same<call_Normalize<V&>, void>::value && !is_detected<call_Normalize, const V&>::value,
               "Normalize gives void, non-const");
-// Dot, Mag and getLength give double and are non-const, though they change
-// nothing.
-static_assert(std::is_same<call_Dot<V&, V>, double>::value && !is_detected<call_Dot, const V&, V>::value,
-              "Dot gives double, non-const");
-static_assert(std::is_same<call_Mag<V&>, double>::value && !is_detected<call_Mag, const V&>::value,
-              "Mag gives double, non-const");
-static_assert(std::is_same<call_getLength<V&>, double>::value && !is_detected<call_getLength, const V&>::value,
-              "getLength gives double, non-const");
+// Dot, Mag and getLength give double; each is non-const, though it changes
+// nothing, and has a const twin.
+static_assert(std::is_same<call_Dot<V&, V>, double>::value && std::is_same<call_Dot<const V&, V>, double>::value,
+              "Dot gives double");
+static_assert(std::is_same<call_Mag<V&>, double>::value && std::is_same<call_Mag<const V&>, double>::value,
+              "Mag gives double");
+static_assert(std::is_same<call_getLength<V&>, double>::value && std::is_same<call_getLength<const V&>, double>::value,
+              "getLength gives double");
 
 // Object model: plain, no virtual member; the copy constructor is trivial;
 // the assignments and the default constructor are the library's own.
@@ -126,14 +126,15 @@ static_assert(std::is_constructible<N, const double&, const double&, const doubl
               "constructor from three components");
 static_assert(std::is_default_constructible<N>::value, "default constructor");
 
-// Its own products give zoVector3d, are non-const and take a modifiable
-// operand; they hide the template's pair.
+// Its own products give zoVector3d and take a modifiable operand on a
+// non-const vector; their const twins take any operand on any vector; they
+// hide the template's products.
 static_assert(std::is_same<call_times<N&, double&>, N>::value, "scaling a zoVector3d gives zoVector3d");
 static_assert(std::is_same<call_times<N&, N&>, N>::value, "the cross product of two zoVector3d is a zoVector3d");
-static_assert(!is_detected<call_times, const N&, double&>::value && !is_detected<call_times, const N&, N&>::value,
-              "the named products are non-const");
-static_assert(!is_detected<call_times, N&, double>::value && !is_detected<call_times, N&, N>::value,
-              "no temporary operand");
+static_assert(std::is_same<call_times<const N&, double>, N>::value &&
+                  std::is_same<call_times<const N&, const N&>, N>::value,
+              "the const twins give zoVector3d");
+static_assert(!is_detected<call_times, N&, V&>::value, "no cross product of a zoVector3d with a template vector");
 
 // Inherited members keep the template's types.
 static_assert(std::is_same<call_plus<N&, N&>, V>::value, "zoVector3d + zoVector3d gives CzoVectorT<double>");
