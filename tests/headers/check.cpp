@@ -258,4 +258,63 @@ int zo_check_queue() {
 }
 #endif
 
+// The const twins: each called on const operands and const objects, so that
+// their bodies are looked into with the callers' warnings too.
+#if defined(ZO_CHECK_RECT)
+template <class T>
+int zo_check_rect_twins_template() {
+    const CzoRectT<T> a(T(0), T(0), T(10), T(10));
+    const CzoRectT<T> b(T(5), T(5), T(20), T(20));
+    CzoRectT<T> c(a);
+    c.InflateRect(&a);
+    c += &a;
+    c.DeflateRect(&b);
+    c -= &b;
+    const CzoRectT<T> d = a + &b;
+    const CzoRectT<T> e = a - &b;
+    int n = c.IntersectRect(&a, &b) + c.UnionRect(&d, &e);
+    n += static_cast<int>(a.getWidth() + a.getHeight() + a.getCenter() + a.getVCenter());
+    n += a.getCheckWidthIn(1.0) + a.getCheckHeightIn(2.0) + a.getCheckAreaIn(1.0, 2.0);
+    return zo_check_sink(n + static_cast<int>(c.left));
+}
+int zo_check_rect_twins() {
+    const CzoRect ca(0, 0, 10, 10);
+    const CzoRectd cd(0.0, 0.0, 3.0, 5.0);
+    CzoRect r;
+    CzoRectd rd;
+    const int n = r.IntersectRect(&ca, &ca) + rd.UnionRect(&cd, &cd) + static_cast<int>(ca.getWidth()) +
+                  static_cast<int>(cd.getVCenter());
+    return zo_check_sink(n + zo_check_rect_twins_template<int>() + zo_check_rect_twins_template<long>() +
+                         zo_check_rect_twins_template<float>() + zo_check_rect_twins_template<double>());
+}
+#endif
+
+#if defined(ZO_CHECK_VECTOR)
+int zo_check_vector_twins() {
+    const CzoVectorT<double> a(1.0, 2.0, 3.0);
+    const CzoVectorT<double> b(3.0, 0.0, 4.0);
+    const CzoVectorT<double> scaled = a * 2.0;
+    const CzoVectorT<double> cross = a * b;
+    double n = a.Dot(b) + a.Mag() + a.getLength() + scaled.x + cross.y;
+    const zoVector3d u(1.0, 2.0, 3.0);
+    const zoVector3d v(3.0, 0.0, 4.0);
+    const zoVector3d nscaled = u * 2.0;
+    const zoVector3d ncross = u * v;
+    n += nscaled.z + ncross.x;
+    return zo_check_sink(static_cast<int>(n));
+}
+#endif
+
+#if defined(ZO_CHECK_QUEUE)
+int zo_check_queue_twins() {
+    CzoQueue q;
+    q.push("literal", 7);
+    const char* const text = "block";
+    q.push(text, 5);
+    const CzoQueue& cq = q;
+    const int n = *cq.front() + *cq.back() + static_cast<int>(cq.size()) + cq.empty();
+    return zo_check_sink(n);
+}
+#endif
+
 int zo_check_sink(int v) { return v * 3 + 1; }
