@@ -19,7 +19,7 @@
 # CMakeLists.txt.
 set(zo_deb_version ${PROJECT_VERSION}-${ZO_PACKAGE_RELEASE})
 # The releases with their dates, from CHANGELOG.md: this version's date
-# (noon UTC) is the time stamp of every file in the packages, and each
+# (00:00 UTC) is the time stamp of every file in the packages, and each
 # release is an entry of the Debian changelog.
 include(${PROJECT_SOURCE_DIR}/cmake/release.cmake)
 zo_releases(${PROJECT_SOURCE_DIR}/CHANGELOG.md zo_releases)

@@ -21,9 +21,12 @@ function(zo_releases changelog out)
   set(${out} "${releases}" PARENT_SCOPE)
 endfunction()
 
-# zo_date_epoch(<yyyy-mm-dd> <out>): noon UTC of that day, in seconds
-# since 1970-01-01 (days counted in the proleptic Gregorian calendar, from a
-# year that starts in March so that the leap day comes last).
+# zo_date_epoch(<yyyy-mm-dd> <out>): the start of that day (00:00 UTC), in
+# seconds since 1970-01-01 (days counted in the proleptic Gregorian
+# calendar, from a year that starts in March so that the leap day comes
+# last). The start, so that a release packed on its own day carries no time
+# stamp in the future (which dpkg would install, and make tools take the
+# installed files for newer than anything built).
 function(zo_date_epoch date out)
   string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)$" ymd "${date}")
   set(y ${CMAKE_MATCH_1})
@@ -36,6 +39,6 @@ function(zo_date_epoch date out)
     math(EXPR m "${m} - 3")
   endif()
   math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${d} - 1 - 719468")
-  math(EXPR seconds "${days} * 86400 + 43200")
+  math(EXPR seconds "${days} * 86400")
   set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
