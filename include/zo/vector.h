@@ -62,7 +62,8 @@ public:
     CzoVectorT operator*(T& s) const { return CzoVectorT(x * s, y * s, z * s); }  ///< (x*s, y*s, z*s); s only read.
     // The const twins below call the member before them, which only reads
     // the operand (or, for a query, *this): nothing is written through the cast.
-    CzoVectorT operator*(const T& s) const { return operator*(const_cast<T&>(s)); }  ///< *this * s on a const s.
+    /// *this * s for a const s or a temporary (a literal: v * 2.0).
+    CzoVectorT operator*(const T& s) const { return operator*(const_cast<T&>(s)); }
 
     /// Cross product this x v; v only read.
     CzoVectorT operator*(CzoVectorT& v) const {
@@ -71,7 +72,7 @@ public:
                           mul(z, v.x) - mul(x, v.z),   // z*v.x - x*v.z
                           mul(x, v.y) - mul(y, v.x));  // x*v.y - y*v.x
     }
-    /// *this * v (the cross product) on a const v.
+    /// *this * v (the cross product) for a const v or a temporary.
     CzoVectorT operator*(const CzoVectorT& v) const { return operator*(const_cast<CzoVectorT&>(v)); }
     CzoVectorT operator+(CzoVectorT v) const { return CzoVectorT(x + v.x, y + v.y, z + v.z); }  ///< Component sums.
     CzoVectorT operator-(CzoVectorT v) const { return CzoVectorT(x - v.x, y - v.y, z - v.z); }  ///< this minus v.
