@@ -23,6 +23,7 @@ add_custom_command(
           -P ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/docs.stamp
   DEPENDS ${zo_public_headers} ${PROJECT_BINARY_DIR}/Doxyfile ${PROJECT_SOURCE_DIR}/docs/mainpage.dox
+          ${PROJECT_SOURCE_DIR}/docs/DoxygenLayout.xml ${PROJECT_SOURCE_DIR}/examples/snippets.cpp
           ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMENT "API reference (Doxygen) in ${ZO_DOCS_OUTPUT_DIR}/html"
   VERBATIM)

@@ -22,6 +22,9 @@
 /// polymorphic named points: the same two fields plus a virtual destructor.
 /// Members inherited from the template that make a new point return the
 /// template type; nothing converts a CzoPointT<T> into a named point.
+///
+/// Example:
+/// \snippet snippets.cpp points
 template <class T>
 class CzoPointT {
 public:

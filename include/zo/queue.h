@@ -45,6 +45,9 @@
 /// reserve that grows the buffer, or until the queue is destroyed. Writing
 /// the public fields is outside the contract; they are public so that callers
 /// can read them.
+///
+/// Example:
+/// \snippet snippets.cpp queue
 class ZO_API CzoQueue {
 public:
     std::uint32_t head;      ///< offset in buffer of the first held byte

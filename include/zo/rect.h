@@ -36,6 +36,9 @@
 /// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
 /// the named rectangles. Members inherited from the template that make a new
 /// rectangle return CzoRectT<T>; copy one into a named rectangle with CopyRect.
+///
+/// Example:
+/// \snippet snippets.cpp rectangles
 template <class T>
 class CzoRectT {
 public:

@@ -28,6 +28,9 @@
 /// zoVector3d is the polymorphic named vector: the same fields plus a virtual
 /// destructor, with its own scaling and cross product returning zoVector3d.
 /// Nothing converts a CzoVectorT<double> into a zoVector3d.
+///
+/// Example:
+/// \snippet snippets.cpp vectors
 template <class T>
 class CzoVectorT {
 public:
