@@ -45,14 +45,15 @@ void points() {
 void rectangles() {
     //! [rectangles]
     CzoRectd r(0.0, 0.0, 4.0, 2.0);
-    bool on_edge = r.PtInRect(0.0, 1.0);  // false: containment is strict on all four edges
-    bool inside = r.PtInRect(2.0, 1.0);   // true
+    bool on_edge = r.PtInRect(0.0, 1.0);   // false: containment is strict on all four edges
+    bool inside = r.PtInRect(2.0, 1.0);    // true
     CzoRectd flipped(4.0, 0.0, 0.0, 2.0);  // stored as given: right < left
-    double width = flipped.Width();        // -4.0, and IsRectEmpty() is false
+    double width = flipped.Width();        // -4.0
+    bool empty = flipped.IsRectEmpty();    // false: empty is a zero width or height, not a negative one
     flipped.NormalizeRect();               // (0, 0, 4, 2)
     //! [rectangles]
     check(!on_edge && inside, "rectangles: strict containment");
-    check(width == -4.0 && flipped == r, "rectangles: inverted, then normalised");
+    check(width == -4.0 && !empty && flipped == r, "rectangles: inverted, then normalised");
 }
 
 void vectors() {

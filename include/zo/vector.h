@@ -133,9 +133,8 @@ public:
     }
 };
 
-// The exported instantiations, declared before zoVector3d derives from them
-// (declared after, their export attribute would be ignored: see
-// zo/detail/macros.h).
+// The exported instantiation, before any class derives from it (see
+// ZO_EXTERN_TEMPLATE in zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoVectorT<double>)
 
 /// The named vector of three double components.

@@ -26,6 +26,14 @@
 // defines and exports. Windows callers do not see it: with it, a caller
 // compiled without optimisation would reference inline members that the DLL
 // does not export. There each caller instantiates the inline members itself.
+//
+// The declarations (ZO_EXTERN_TEMPLATE(CzoPointT<long>) and the others, in
+// each family's header) must come before the named class that derives from
+// the template (class ZO_API CzoPoint : public CzoPointT<long>): deriving
+// instantiates the template, and a visibility or dllexport attribute given
+// after that is ignored (GCC warns "type attributes ignored after type is
+// already defined"), so that callers would emit hidden copies of the members
+// instead of using the library's.
 #if defined(ZO_STATIC) || !(defined(_WIN32) || defined(__CYGWIN__)) || defined(ZO_BUILDING)
 #define ZO_EXTERN_TEMPLATE(...) extern template class ZO_API __VA_ARGS__;
 #else
@@ -42,14 +50,6 @@
 #else
 #define ZO_EMIT
 #endif
-
-// ZO_EXTERN_TEMPLATE(CzoPointT<long>) and the other declarations must come
-// before the named class that derives from the template (class ZO_API
-// CzoPoint : public CzoPointT<long>): deriving instantiates the template,
-// and a visibility or dllexport attribute given after that is ignored
-// (GCC warns "type attributes ignored after type is already defined"), so
-// that callers would emit hidden copies of the members instead of using
-// the library's.
 
 // ZO_COLD keeps a function out of line and out of its callers' hot paths
 // (the queue's growth).
