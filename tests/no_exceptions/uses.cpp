@@ -4,7 +4,7 @@
 //   zo_no_exceptions (or zo_no_rtti) families|catches
 //   zo_no_exceptions (or zo_no_rtti) aborts push|block|reserve
 // Exit status 0 when the mode's checks hold ("aborts" prints a line from
-// the handler of SIGABRT on standard output, after zo's own line).
+// the handler of SIGABRT on standard error, after zo's own line).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -98,10 +98,12 @@ void families() {
 }
 
 // Only async-signal-safe calls: write and _Exit (stdio may hold a lock, and
-// ThreadSanitizer's deferred signal delivery then never returns).
+// ThreadSanitizer's deferred signal delivery then never returns). The lines
+// go to standard error, after zo's own, so that their order holds also
+// where the two streams are captured apart (wine).
 extern "C" void on_abort(int) {
     static const char line[] = "std::abort() called\n";
-    const int ignored = static_cast<int>(write(1, line, sizeof line - 1));
+    const int ignored = static_cast<int>(write(2, line, sizeof line - 1));
     (void)ignored;
     std::_Exit(0);
 }
@@ -111,7 +113,7 @@ extern "C" void on_abort(int) {
 // this code by the linker. It is told apart by its own line and status.
 [[noreturn]] void on_terminate() {
     static const char line[] = "std::terminate() called: the growth threw\n";
-    const int ignored = static_cast<int>(write(1, line, sizeof line - 1));
+    const int ignored = static_cast<int>(write(2, line, sizeof line - 1));
     (void)ignored;
     std::_Exit(3);
 }
