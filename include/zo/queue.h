@@ -22,10 +22,10 @@
 /// the queue (head returns to 0) or when the buffer grows (the held bytes move
 /// to the start of the new buffer).
 ///
-/// The buffer grows only in push(char), push(char*, int) and reserve(), each
-/// by the test and to the capacity given on its own line below; a growth
-/// moves the held bytes to the start of a new buffer (head becomes 0). The
-/// fields are 32-bit, and no sum of them ever wraps.
+/// The buffer grows only in the pushes and reserve(), each by the test and to
+/// the capacity given on its own line below; a growth moves the held bytes to
+/// the start of a new buffer (head becomes 0). The fields are 32-bit, and no
+/// sum of them ever wraps.
 ///
 /// A growth whose new capacity does not fit in 32 bits throws
 /// std::bad_array_new_length; a failed allocation throws std::bad_alloc.

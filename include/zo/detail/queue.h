@@ -57,8 +57,9 @@ template <class E>
 // Moves q's held bytes to the start of a new buffer of new_capacity bytes,
 // appends the len bytes at src after them (src may point into q's old
 // buffer), then releases the old buffer. Fails (see fail) before changing
-// anything; member is the growing member, as the failure line names it. The failure mode is a template argument, so that a caller
-// without exceptions instantiates a growth of its own (see fail above).
+// anything; member is the growing member, as the failure line names it.
+// The failure mode is a template argument, so that a caller without
+// exceptions instantiates a growth of its own (see fail above).
 // The growth is a template rather than an inline function, so that it can
 // be kept out of line (an inline function may not be marked noinline
 // without a warning): the pushes' hot paths then keep their registers.
