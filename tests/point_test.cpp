@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/testing.h"
+#include "support/point.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ using zt::volatile_load;
 // ---------------------------------------------------------------------------
 // Behaviour common to the three instantiations.
 
-typedef ::testing::Types<long, float, double> CoordinateTypes;
-ZT_TYPED_SUITE(PointTemplateTest, CoordinateTypes, zt::CoordNames);
+ZT_TYPED_SUITE(PointTemplateTest, zt::PointCoords, zt::CoordNames);
 
 TYPED_TEST(PointTemplateTest, ConstructorStoresBothCoordinates) {
     typedef CzoPointT<TypeParam> P;

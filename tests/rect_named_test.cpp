@@ -15,7 +15,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 

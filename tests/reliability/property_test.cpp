@@ -24,7 +24,7 @@
 
 #include "generators.h"
 #include "queue_model.h"
-#include "support/compare.h"
+#include "support/rect.h"
 #include "rect_checks.h"
 #include "rect_values.h"
 

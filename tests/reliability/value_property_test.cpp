@@ -24,7 +24,8 @@
 #include "check_report.h"
 #include "generators.h"
 #include "point_model.h"
-#include "support/testing.h"
+#include "support/point.h"
+#include "support/vector.h"
 #include "vector_model.h"
 
 namespace {
