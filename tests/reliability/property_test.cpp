@@ -20,7 +20,8 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
-#include <zo/zo.h>
+#include <zo/queue.h>
+#include <zo/rect.h>
 
 #include "generators.h"
 #include "queue_model.h"

@@ -19,7 +19,8 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
-#include <zo/zo.h>
+#include <zo/point.h>
+#include <zo/vector.h>
 
 #include "check_report.h"
 #include "generators.h"
