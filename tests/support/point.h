@@ -4,8 +4,6 @@
 #define ZO_TESTS_SUPPORT_POINT_H
 
 #include <ostream>
-#include <string>
-#include <type_traits>
 
 #include <zo/point.h>
 
@@ -27,15 +25,7 @@ struct fields_of<V, decltype(void(point_coordinate(static_cast<V*>(nullptr))))> 
 
 // The named point classes, named by their class (NamedPointTest/CzoPointf).
 typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedPoints;
-struct NamedPointNames {
-    template <class N>
-    static std::string GetName(int) {
-        if (std::is_same<N, CzoPoint>::value) return "CzoPoint";
-        if (std::is_same<N, CzoPointf>::value) return "CzoPointf";
-        if (std::is_same<N, CzoPointd>::value) return "CzoPointd";
-        return "other";
-    }
-};
+ZT_TYPE_NAMES(NamedPointNames, CzoPoint, CzoPointf, CzoPointd);
 
 }  // namespace zt
 

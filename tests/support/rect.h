@@ -6,8 +6,6 @@
 #define ZO_TESTS_SUPPORT_RECT_H
 
 #include <ostream>
-#include <string>
-#include <type_traits>
 
 #include <zo/rect.h>
 
@@ -27,7 +25,7 @@ struct fields_of<V, decltype(void(rect_coordinate(static_cast<V*>(nullptr))))> {
     static const int count = 4;
     static T CzoRectT<T>::*member(int i) {
         static T CzoRectT<T>::*const m[4] = {&CzoRectT<T>::left, &CzoRectT<T>::top, &CzoRectT<T>::right,
-                                              &CzoRectT<T>::bottom};
+                                             &CzoRectT<T>::bottom};
         return m[i];
     }
 };
@@ -70,16 +68,7 @@ template <class T>
 // The named rectangle classes, for the typed tests that check each of them
 // (the coordinate type is decltype(N::left)), named by their class.
 typedef ::testing::Types<CzoRectn, CzoRect, CzoRectf, CzoRectd> NamedRects;
-struct NamedRectNames {
-    template <class N>
-    static std::string GetName(int) {
-        if (std::is_same<N, CzoRectn>::value) return "CzoRectn";
-        if (std::is_same<N, CzoRect>::value) return "CzoRect";
-        if (std::is_same<N, CzoRectf>::value) return "CzoRectf";
-        if (std::is_same<N, CzoRectd>::value) return "CzoRectd";
-        return "other";
-    }
-};
+ZT_TYPE_NAMES(NamedRectNames, CzoRectn, CzoRect, CzoRectf, CzoRectd);
 
 }  // namespace zt
 

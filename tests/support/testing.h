@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -39,18 +40,34 @@ typedef ::testing::Types<long, float, double> PointCoords;  // the points'
     class suite : public ::testing::Test {}; \
     TYPED_TEST_SUITE(suite, types, names)
 
-// Names the typed tests by their coordinate type (RectEditAll/int, not
-// RectEditAll/0): TYPED_TEST_SUITE(Suite, AllCoords, CoordNames).
-struct CoordNames {
-    template <class T>
-    static std::string GetName(int) {
-        if (std::is_same<T, int>::value) return "int";
-        if (std::is_same<T, long>::value) return "long";
-        if (std::is_same<T, float>::value) return "float";
-        if (std::is_same<T, double>::value) return "double";
-        return "other";
+// The name of T, which is one of the types C..., whose names `names` lists
+// in their order, separated by commas: "int, long".
+template <class T>
+std::string name_in_list(const char*) {
+    return "other";
+}
+template <class T, class C, class... More>
+std::string name_in_list(const char* names) {
+    std::string rest(names);
+    const std::size_t comma = rest.find(',');
+    if (std::is_same<T, C>::value) return rest.substr(0, comma);
+    if (comma == std::string::npos) return "other";
+    return name_in_list<T, More...>(rest.c_str() + rest.find_first_not_of(' ', comma + 1));
+}
+
+// Declares the struct `names` that names the typed tests by their type
+// parameter, one of the listed types (RectEditAll/int, not RectEditAll/0):
+// ZT_TYPE_NAMES(CoordNames, int, long, float, double) for
+// TYPED_TEST_SUITE(Suite, AllCoords, CoordNames).
+#define ZT_TYPE_NAMES(names, ...)                                    \
+    struct names {                                                   \
+        template <class T>                                           \
+        static std::string GetName(int) {                            \
+            return ::zt::name_in_list<T, __VA_ARGS__>(#__VA_ARGS__); \
+        }                                                            \
     }
-};
+
+ZT_TYPE_NAMES(CoordNames, int, long, float, double);
 
 // long is the platform's long: 64 bits (63 value bits) on LP64, 32
 // elsewhere. Tables that depend on its width hold a column for each.
