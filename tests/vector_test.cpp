@@ -254,7 +254,7 @@ TEST(VectorTemplate, DotAddsTheFirstTwoProductsFirst) {
     // (added the other way round it would be 1).
     const double p53 = volatile_load(9007199254740992.0);
     V a = vec(1, 1, 1);
-    EXPECT_EQ(zt::bits(a.Dot(vec(p53, 1, -p53))), zt::bits(0.0));
+    EXPECT_TRUE(zt::SameBits(a.Dot(vec(p53, 1, -p53)), 0.0));
     EXPECT_EQ(a.Dot(vec(1, p53, -p53)), 0);
     EXPECT_EQ(a.Dot(vec(p53, -p53, 1)), 1);
 }
@@ -275,8 +275,8 @@ TEST(VectorTemplate, MagIsPlanarAndGetLengthIsFull) {
     EXPECT_EQ(nanz.Mag(), 5);  // z takes no part in Mag
     EXPECT_TRUE(std::isnan(nanz.getLength()));
     V zero = vec(-0.0, -0.0, -0.0);
-    EXPECT_EQ(zt::bits(zero.getLength()), zt::bits(0.0));
-    EXPECT_EQ(zt::bits(zero.Mag()), zt::bits(0.0));
+    EXPECT_TRUE(zt::SameBits(zero.getLength(), 0.0));
+    EXPECT_TRUE(zt::SameBits(zero.Mag(), 0.0));
 }
 
 TEST(VectorTemplate, GetLengthIsTheRootOfTheDotWithItself) {
@@ -285,7 +285,7 @@ TEST(VectorTemplate, GetLengthIsTheRootOfTheDotWithItself) {
     };
     for (const auto& c : cases) {
         V v = vec(c[0], c[1], c[2]);
-        EXPECT_EQ(zt::bits(v.getLength()), zt::bits(std::sqrt(v.Dot(v)))) << c[0] << "," << c[1] << "," << c[2];
+        EXPECT_TRUE(zt::SameBits(v.getLength(), std::sqrt(v.Dot(v)))) << c[0] << "," << c[1] << "," << c[2];
     }
 }
 
@@ -297,8 +297,8 @@ TEST(VectorTemplate, SquaresOverflowAndUnderflowAsThePlainFormulaGives) {
     EXPECT_EQ(bigz.getLength(), S::inf());
     EXPECT_EQ(bigz.Mag(), 0);
     V tiny = vec(1e-170, 0, -1e-170);
-    EXPECT_EQ(zt::bits(tiny.getLength()), zt::bits(0.0));
-    EXPECT_EQ(zt::bits(tiny.Mag()), zt::bits(0.0));
+    EXPECT_TRUE(zt::SameBits(tiny.getLength(), 0.0));
+    EXPECT_TRUE(zt::SameBits(tiny.Mag(), 0.0));
     V sub = vec(1e-160, 0, 0);  // the square is subnormal
     EXPECT_EQ(sub.getLength(), 9.9999443357584898e-161);
     EXPECT_EQ(sub.Mag(), 9.9999443357584898e-161);

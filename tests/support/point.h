@@ -25,6 +25,7 @@ struct fields_of<V, decltype(void(point_coordinate(static_cast<V*>(nullptr))))> 
 
 // The named point classes, named by their class (NamedPointTest/CzoPointf).
 typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedPoints;
+typedef ::testing::Types<CzoPointf, CzoPointd> NamedFloatPoints;
 ZT_TYPE_NAMES(NamedPointNames, CzoPoint, CzoPointf, CzoPointd);
 
 }  // namespace zt
