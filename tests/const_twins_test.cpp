@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "support/queue.h"
-#include "support/testing.h"
+#include "support/rect.h"
+#include "support/vector.h"
 
 namespace {
 
