@@ -27,20 +27,19 @@ struct constructible<C, void(A...)> : std::is_constructible<C, A...> {};
 // "return name(parameters) const" holds when &C::name converts to the
 // pointer to member of exactly that type: the conversion picks the one
 // overload of that type, or fails.
-#define ZT_SIGNATURE(line, entry, ret, name, params, quals, args)                                         \
-    template <class M, class D = C>                                                                       \
-    using probe_##line = decltype(static_cast<M>(&D::name));                                             \
-    static_assert(zt::is_detected<probe_##line, ret (C::*) params quals>::value,                          \
-                  "tests/exports/expected.txt:" #line ": the header does not declare " entry " so; edit " \
-                  "the row or the header");
-#define ZT_CONSTRUCTOR(line, entry, params, args)                                             \
-    static_assert(constructible<C, void params>::value, "tests/exports/expected.txt:" #line \
-                                                         ": the header has no constructor " entry);
-#define ZT_CLASS_SIGNATURES(cls)                 \
-    template <class C, class T>                  \
-    struct Signatures_##cls {                    \
-        ZT_MEMBERS_##cls(ZT_SIGNATURE)           \
-        ZT_CTORS_##cls(ZT_CONSTRUCTOR)           \
+#define ZT_SIGNATURE(line, entry, ret, name, params, quals, args)                            \
+    template <class M, class D = C>                                                          \
+    using probe_##line = decltype(static_cast<M>(&D::name));                                 \
+    static_assert(zt::is_detected<probe_##line, ret(C::*) params quals>::value,              \
+                  "tests/exports/expected.txt:" #line ": the header does not declare " entry \
+                  " so; edit the row or the header");
+#define ZT_CONSTRUCTOR(line, entry, params, args)       \
+    static_assert(constructible<C, void params>::value, \
+                  "tests/exports/expected.txt:" #line ": the header has no constructor " entry);
+#define ZT_CLASS_SIGNATURES(cls)                                      \
+    template <class C, class T>                                       \
+    struct Signatures_##cls {                                         \
+        ZT_MEMBERS_##cls(ZT_SIGNATURE) ZT_CTORS_##cls(ZT_CONSTRUCTOR) \
     };
 #define ZT_INSTANTIATE(cls, C, T) template struct Signatures_##cls<C, T>;
 
