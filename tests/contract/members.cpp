@@ -7,6 +7,7 @@
 // caller must not be able to write is in the family's own contract
 // (contract/<family>.cpp). Static assertions only.
 #include <type_traits>
+#include <utility>
 
 #include <zo/zo.h>
 
@@ -22,17 +23,40 @@ struct constructible;
 template <class C, class... A>
 struct constructible<C, void(A...)> : std::is_constructible<C, A...> {};
 
+// const_overload<A...>::of(&C::name): the return type of the const member
+// function of C named name that takes exactly A..., whatever it returns; no
+// type when there is none.
+template <class... A>
+struct const_overload {
+    template <class C, class R>
+    static R of(R (C::*)(A...) const);
+};
+
 // One struct per class, instantiated for each exported instance C (with
 // coordinate type T; void for a class that is not a template). A row
 // "return name(parameters) const" holds when &C::name converts to the
 // pointer to member of exactly that type: the conversion picks the one
-// overload of that type, or fails.
+// overload of that type, or fails. A member that is not const is callable
+// with its row's arguments on a const object only when a const overload with
+// the same parameters stands beside it.
+#define ZT_ARG(P, i) std::declval<P>()
+#define ZT_UNPAREN(...) __VA_ARGS__
+#define ZT_CONST_CALL_const(line, entry, name, params, args)
+#define ZT_CONST_CALL_(line, entry, name, params, args)                                                        \
+    template <class D>                                                                                         \
+    using on_const_##line = decltype(std::declval<const D&>().name args);                                      \
+    template <class D>                                                                                         \
+    using const_twin_##line = decltype(const_overload<ZT_UNPAREN params>::of(&D::name));                       \
+    static_assert(zt::is_detected<const_twin_##line, C>::value || !zt::is_detected<on_const_##line, C>::value, \
+                  "tests/exports/expected.txt:" #line ": " entry                                               \
+                  " is not const, yet a const object can call it with these arguments");
 #define ZT_SIGNATURE(line, entry, ret, name, params, quals, args)                            \
     template <class M, class D = C>                                                          \
     using probe_##line = decltype(static_cast<M>(&D::name));                                 \
     static_assert(zt::is_detected<probe_##line, ret(C::*) params quals>::value,              \
                   "tests/exports/expected.txt:" #line ": the header does not declare " entry \
-                  " so; edit the row or the header");
+                  " so; edit the row or the header");                                        \
+    ZT_CONST_CALL_##quals(line, entry, name, params, args)
 #define ZT_CONSTRUCTOR(line, entry, params, args)       \
     static_assert(constructible<C, void params>::value, \
                   "tests/exports/expected.txt:" #line ": the header has no constructor " entry);
