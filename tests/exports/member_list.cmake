@@ -112,6 +112,19 @@ function(zo_member_parts entry prefix)
   set(${prefix}_symbol "${entry}" PARENT_SCOPE)
 endfunction()
 
+# zo_member_require_return(<file> <line> <prefix>): stops, naming the line,
+# when the member that zo_member_parts split into <prefix>_* is a function
+# other than a constructor or destructor and has no return type.
+function(zo_member_require_return file lineno prefix)
+  if(${prefix}_class AND ${prefix}_return STREQUAL "")
+    string(REGEX REPLACE "<.*$" "" bare "${${prefix}_class}")
+    if(NOT ${prefix}_name STREQUAL bare AND NOT ${prefix}_name STREQUAL "~${bare}")
+      zo_decode("${${prefix}_symbol}" symbol)
+      message(FATAL_ERROR "${file}:${lineno}: give the member's return type before its name: ${symbol}")
+    endif()
+  endif()
+endfunction()
+
 # zo_read_expected(<file> <out>): the symbols that the list expects the
 # library to export: each entry without its return type, a template's once
 # for each TYPE of its block with {T} replaced. Stops when a symbol is listed
@@ -125,12 +138,7 @@ function(zo_read_expected file out)
     set(lineno "${CMAKE_MATCH_1}")
     set(types "${CMAKE_MATCH_2}")
     zo_member_parts("${CMAKE_MATCH_3}" m)
-    if(m_class AND m_return STREQUAL "")
-      string(REGEX REPLACE "<.*$" "" bare "${m_class}")
-      if(NOT m_name STREQUAL bare AND NOT m_name STREQUAL "~${bare}")
-        message(FATAL_ERROR "${file}:${lineno}: give the member's return type before its name: ${m_symbol}")
-      endif()
-    endif()
+    zo_member_require_return("${file}" ${lineno} m)
     if(types STREQUAL "")
       list(APPEND result "${m_symbol}")
     else()
