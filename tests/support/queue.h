@@ -1,6 +1,6 @@
 // Helpers for the queue's tests: byte patterns without a short period,
-// snapshots of the public fields, and assertions on the fields and the held
-// bytes. C++11.
+// snapshots of the public fields, assertions on the fields and the held
+// bytes, and the GoogleTest printer. C++11.
 #ifndef ZO_TESTS_SUPPORT_QUEUE_H
 #define ZO_TESTS_SUPPORT_QUEUE_H
 
@@ -8,10 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <zo/queue.h>
+
+#include "testing.h"
 
 namespace zt {
 
@@ -47,6 +50,7 @@ inline std::string show(const Fields& f) {
     return "{head " + std::to_string(f.head) + ", count " + std::to_string(f.count) + ", capacity " +
            std::to_string(f.capacity) + "}";
 }
+inline std::string show(const CzoQueue& q) { return show(fields(q)); }
 
 // head, count and capacity are exactly (h, n, c), and the invariant holds.
 inline ::testing::AssertionResult FieldsAre(const CzoQueue& q, std::uint32_t h, std::uint32_t n, std::uint32_t c) {
@@ -134,5 +138,9 @@ private:
 };
 
 }  // namespace zt
+
+// The GoogleTest printer, found by argument-dependent lookup: a failure
+// prints the fields, not the object's bytes.
+inline void PrintTo(const CzoQueue& q, std::ostream* os) { *os << zt::show(q); }
 
 #endif  // ZO_TESTS_SUPPORT_QUEUE_H
