@@ -1,104 +1,87 @@
-// The one list of calls on every member of CzoRectT<T>, for the tests that
-// must reach each member: the int/long agreement (rect_core_test.cpp) and
-// the check that no member but the destructor is virtual
-// (rect_object_test.cpp). A new member gets its line here.
+// A call on every member of CzoRectT<T>, one for each row of the member list
+// (tests/exports/expected.txt, through ZT_MEMBERS_CzoRectT): for the tests
+// that must reach each member, the int/long agreement (rect_core_test.cpp)
+// and the check that no member but the destructor is virtual
+// (rect_object_test.cpp). A new member needs nothing here: its row gives its
+// call, with arguments made from its parameter types by RectArg.
 #ifndef ZO_TESTS_RECT_CALLS_H
 #define ZO_TESTS_RECT_CALLS_H
 
-#include <vector>
-
 #include <zo/rect.h>
 
-// X(arithmetic, expression): one call of one member on r (non-const) or cr
-// (r seen as const), with d another rectangle, b a copy of r's starting
-// value and x0..x3 values of T. arithmetic marks the calls whose results
-// wrap for integers; the others only store, exchange, compare or test.
-#define ZO_RECT_CALLS(X)                   \
-    X(false, r = d)                        \
-    X(false, r.CopyRect(&d))               \
-    X(false, cr == d)                      \
-    X(false, cr == b)                      \
-    X(false, cr.EqualRect(&d))             \
-    X(false, cr != d)                      \
-    X(false, r.SetRect(x0, x1, x2, x3))    \
-    X(false, r.set(x3, x2, x1, x0))        \
-    X(false, r.SetRectEmpty())             \
-    X(false, r.NormalizeRect())            \
-    X(false, r.setAlign())                 \
-    X(false, r.SwapLeftRight())            \
-    X(false, r.SwapTopBottom())            \
-    X(false, cr.IsRectNull())              \
-    X(false, cr.PtInRect(x0, x1))          \
-    X(false, cr.PtInRect(x2, x3))          \
-    X(false, r.getCheckWidthIn(x0))        \
-    X(false, r.getCheckWidthIn(x2 + 0.5))  \
-    X(false, r.getCheckHeightIn(x1))       \
-    X(false, r.getCheckHeightIn(x3 - 0.5)) \
-    X(false, r.getCheckAreaIn(x0, x1))     \
-    X(false, r.getCheckAreaIn(x2, x3))     \
-    X(false, r.IntersectRect(&b, &d))      \
-    X(false, r.UnionRect(&b, &d))          \
-    X(false, r.IntersectRect(&d, &b))      \
-    X(false, r.UnionRect(&d, &b))          \
-    X(true, r.OffsetRect(x0, x1))          \
-    X(true, r.MoveToX(x2))                 \
-    X(true, r.MoveToY(x3))                 \
-    X(true, r.MoveToXY(x0, x3))            \
-    X(true, r.InflateRect(x0, x1))         \
-    X(true, r.InflateRect(x0, x1, x2, x3)) \
-    X(true, r.InflateRect(&d))             \
-    X(true, r += &d)                       \
-    X(true, r.DeflateRect(x0, x1))         \
-    X(true, r.DeflateRect(x0, x1, x2, x3)) \
-    X(true, r.DeflateRect(&d))             \
-    X(true, r -= &d)                       \
-    X(true, cr + &d)                       \
-    X(true, cr - &d)                       \
-    X(true, r += &r)                       \
-    X(true, cr.Width())                    \
-    X(true, cr.Height())                   \
-    X(true, r.getWidth())                  \
-    X(true, r.getHeight())                 \
-    X(true, r.getCenter())                 \
-    X(true, r.getVCenter())                \
-    X(true, cr.IsRectEmpty())              \
-    X(true, cr.MulDiv(T(2), T(3)))         \
-    X(true, cr.MulDiv(T(-1), T(2)))        \
-    X(true, cr.MulDiv(x0 == T(0) ? T(1) : x0, x1 == T(0) ? T(7) : x1))
+#include "zt_members.h"
 
 namespace zt {
 
-// Makes every call of ZO_RECT_CALLS on r, each from the edges of start
+// The arguments of one round of calls: coordinates and doubles by position,
+// and the two rectangle operands.
+template <class T>
+struct RectArgs {
+    T x[4];
+    double v[4];
+    CzoRectT<T>* operand[2];
+};
+
+// RectArg<T, P>::get(args, i): the argument of type P at position i. A
+// coordinate is x[i]; another number (the range tests' double) v[i]; a
+// rectangle, by pointer or reference, operand[i].
+template <class T, class P>
+struct RectArg {
+    static P get(const RectArgs<T>& a, int i) { return static_cast<P>(a.v[i % 4]); }
+};
+template <class T>
+struct RectArg<T, T> {
+    static T get(const RectArgs<T>& a, int i) { return a.x[i % 4]; }
+};
+template <class T>
+struct RectArg<T, CzoRectT<T>*> {
+    static CzoRectT<T>* get(const RectArgs<T>& a, int i) { return a.operand[i % 2]; }
+};
+template <class T>
+struct RectArg<T, const CzoRectT<T>*> {
+    static const CzoRectT<T>* get(const RectArgs<T>& a, int i) { return a.operand[i % 2]; }
+};
+template <class T>
+struct RectArg<T, const CzoRectT<T>&> {
+    static const CzoRectT<T>& get(const RectArgs<T>& a, int i) { return *a.operand[i % 2]; }
+};
+
+// Makes every member's call on r, twice, each call from the edges of start
 // (written as fields, so that no member runs in between), and hands
-// sink(arithmetic, text, call) each call as a function to run.
+// sink(line, name, entry, call) each call as a function to run, with the
+// member's row (its line in the list, its name, the row's text). The first
+// round takes the coordinates x as given, doubles halfway between them
+// (x[i] + 0.5 at odd positions) and the operands (other, start); the second
+// takes the coordinates rotated by two, the doubles x exactly and the
+// operands (start, r itself), so that a member with operands also meets
+// this as one of them.
 template <class T, class R, class Sink>
 void call_every_member(R& r, const CzoRectT<T>& start, const CzoRectT<T>& other, const T (&x)[4], Sink& sink) {
     const R& cr = r;
     CzoRectT<T> b(start);
     CzoRectT<T> d(other);
-    const T x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3];
-#define ZO_RECT_CALL(arithmetic, expression) \
-    r.left = start.left;                     \
-    r.top = start.top;                       \
-    r.right = start.right;                   \
-    r.bottom = start.bottom;                 \
-    sink(arithmetic, #expression, [&]() { return expression; });
-    ZO_RECT_CALLS(ZO_RECT_CALL)
-#undef ZO_RECT_CALL
+    CzoRectT<T>& self = r;
+    const RectArgs<T> rounds[2] = {
+        {{x[0], x[1], x[2], x[3]}, {double(x[0]), double(x[1]) + 0.5, double(x[2]), double(x[3]) + 0.5}, {&d, &b}},
+        {{x[2], x[3], x[0], x[1]}, {double(x[0]), double(x[1]), double(x[2]), double(x[3])}, {&b, &self}},
+    };
+    for (const RectArgs<T>& args : rounds) {
+#define ZT_ARG(P, i) RectArg<T, P>::get(args, i)
+#define ZT_SELF_ r
+#define ZT_SELF_const cr
+#define ZT_RECT_CALL(line, entry, ret, name, params, quals, arguments) \
+    r.left = start.left;                                               \
+    r.top = start.top;                                                 \
+    r.right = start.right;                                             \
+    r.bottom = start.bottom;                                           \
+    sink(line, #name, entry, [&]() { return ZT_SELF_##quals.name arguments; });
+        ZT_MEMBERS_CzoRectT(ZT_RECT_CALL)
+#undef ZT_RECT_CALL
+#undef ZT_SELF_const
+#undef ZT_SELF_
+#undef ZT_ARG
+    }
     (void)cr;
-    (void)x0;
-    (void)x1;
-    (void)x2;
-    (void)x3;
-}
-
-// The number of calls in ZO_RECT_CALLS.
-inline int rect_call_count() {
-    int n = 0;
-#define ZO_RECT_COUNT(arithmetic, expression) ++n;
-    ZO_RECT_CALLS(ZO_RECT_COUNT)
-#undef ZO_RECT_COUNT
-    return n;
 }
 
 }  // namespace zt

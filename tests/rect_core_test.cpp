@@ -4,6 +4,7 @@
 // rect_object_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -218,8 +219,27 @@ TYPED_TEST(RectCoreFloat, InfinitiesAndSubnormalsCompareByValue) {
 
 // --- int and long: the same results on the same values -----------------------
 
-// Runs every call of ZO_RECT_CALLS on a rectangle and lists what it observes:
-// each call's result (a value or a rectangle's edges) and the edges it leaves.
+// The members that only store, exchange, compare or test, and so give int
+// and long the same results on any 32-bit value. Any other member wraps or
+// converts at the width of T, and is compared on small values only.
+const char* const kNonArithmetic[] = {
+    "operator=",       "CopyRect",         "operator==",     "EqualRect",     "operator!=",    "SetRect",    "set",
+    "SetRectEmpty",    "NormalizeRect",    "setAlign",       "SwapLeftRight", "SwapTopBottom", "IsRectNull", "PtInRect",
+    "getCheckWidthIn", "getCheckHeightIn", "getCheckAreaIn", "IntersectRect", "UnionRect",
+};
+
+bool is_arithmetic(const std::string& name) {
+    for (const char* n : kNonArithmetic)
+        if (name == n) return false;
+    return true;
+}
+
+// Runs every member's call (rect_calls.h) on a rectangle and lists what it
+// observes: each call's result (a value or a rectangle's edges) and the
+// edges it leaves. With arithmetic_too, the calls of every member, and T's
+// minimum is recorded as one mark: on small values it can only be the
+// out-of-range result of a conversion (MulDiv by 0), which is each type's
+// own minimum.
 template <class T>
 struct Observer {
     std::vector<long long> seen;
@@ -227,8 +247,8 @@ struct Observer {
     bool arithmetic_too;
 
     template <class F>
-    void operator()(bool arithmetic, const char*, F call) {
-        if (arithmetic && !arithmetic_too) return;
+    void operator()(int, const char* name, const char*, F call) {
+        if (!arithmetic_too && is_arithmetic(name)) return;
         result(call, std::is_void<decltype(call())>());
         put(*target);
     }
@@ -240,14 +260,29 @@ struct Observer {
     void result(F call, std::false_type) {
         put(call());
     }
-    void put(long long v) { seen.push_back(v); }
+    void put(T v) {
+        const bool mark = arithmetic_too && v == std::numeric_limits<T>::min();
+        seen.push_back(mark ? std::numeric_limits<long long>::min() : static_cast<long long>(v));
+    }
+    void put(bool v) { seen.push_back(v); }
     void put(const CzoRectT<T>& r) {
-        seen.push_back(r.left);
-        seen.push_back(r.top);
-        seen.push_back(r.right);
-        seen.push_back(r.bottom);
+        put(r.left);
+        put(r.top);
+        put(r.right);
+        put(r.bottom);
     }
 };
+
+// Every name of kNonArithmetic is a member of the list.
+TEST(RectCoreIntLong, TheNonArithmeticMembersAreMembers) {
+    std::vector<std::string> names;
+#define ZT_NAME(line, entry, ret, name, params, quals, args) names.push_back(#name);
+    ZT_MEMBERS_CzoRectT(ZT_NAME)
+#undef ZT_NAME
+            for (const char* n : kNonArithmetic) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end())
+        << "kNonArithmetic in tests/rect_core_test.cpp names " << n
+        << ", which tests/exports/expected.txt does not list for CzoRectT";
+}
 
 // What every member gives on the rectangle q with the arguments a (the
 // other rectangle is a as well); with arithmetic false, only the members
@@ -265,7 +300,8 @@ std::vector<long long> observe_all(const int (&q)[4], const int (&a)[4], bool ar
 TEST(RectCoreIntLong, SameResultsForEveryMemberOnSmallValues) {
     const int quads[][4] = {{0, 0, 10, 10}, {10, 10, 0, 0}, {-5, 0, 0, 0},      {1, 2, 3, 4}, {3, 0, 3, 5},
                             {-7, -9, 7, 9}, {0, 0, 0, 0},   {100, -3, -100, 3}, {5, 5, 5, 5}};
-    const int args[][4] = {{0, 0, 0, 0}, {1, 2, 3, 4}, {-2, -3, 5, 7}, {5, 5, 9, 9}, {-1, 1, -1, 1}, {10, 10, 0, 0}};
+    const int args[][4] = {{0, 0, 0, 0},   {1, 2, 3, 4},   {-2, -3, 5, 7}, {5, 5, 9, 9},
+                           {-1, 1, -1, 1}, {10, 10, 0, 0}, {2, 3, -1, 2},  {-1, 2, 2, 3}};
     for (const auto& q : quads) {
         for (const auto& a : args) {
             SCOPED_TRACE(::testing::Message()

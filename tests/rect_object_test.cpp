@@ -23,66 +23,58 @@ ZT_TYPED_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
 
 // --- Virtual dispatch -------------------------------------------------------------
 
-// A class derived from the template that redeclares every member with the
-// template's exact signature, each counting its calls. Since the destructor
-// is the template's only virtual member, a call through a CzoRectT<T>&
-// reaches the template's member, never one of these.
+// What a spy's member returns: nothing, zero or an empty rectangle.
+template <class R>
+struct SpyResult {
+    static R make() { return R(0); }
+};
+template <>
+struct SpyResult<void> {
+    static void make() {}
+};
+template <class T>
+struct SpyResult<CzoRectT<T>> {
+    static CzoRectT<T> make() { return CzoRectT<T>(T(0), T(0), T(0), T(0)); }
+};
+
+// A class derived from the template that redeclares every member of the
+// member list with the template's exact signature, each recording the line
+// of its row. Since the destructor is the template's only virtual member, a
+// call through a CzoRectT<T>& reaches the template's member, never one of
+// these.
 template <class T>
 struct VirtualSpy : CzoRectT<T> {
     typedef CzoRectT<T> C;
-    mutable int hits = 0;
+    mutable std::vector<int> seen;
     VirtualSpy() : C(T(0), T(0), T(1), T(1)) {}
     ~VirtualSpy() override {}
-    void operator=(const C&) { ++hits; }
-    void CopyRect(const C*) { ++hits; }
-    bool operator==(const C&) const { return ++hits, true; }
-    bool EqualRect(const C*) const { return ++hits, true; }
-    bool operator!=(const C&) const { return ++hits, true; }
-    void SetRect(T, T, T, T) { ++hits; }
-    void set(T, T, T, T) { ++hits; }
-    void SetRectEmpty() { ++hits; }
-    void OffsetRect(T, T) { ++hits; }
-    void MoveToX(T) { ++hits; }
-    void MoveToY(T) { ++hits; }
-    void MoveToXY(T, T) { ++hits; }
-    void InflateRect(T, T) { ++hits; }
-    void InflateRect(T, T, T, T) { ++hits; }
-    void InflateRect(C*) { ++hits; }
-    void operator+=(C*) { ++hits; }
-    void DeflateRect(T, T) { ++hits; }
-    void DeflateRect(T, T, T, T) { ++hits; }
-    void DeflateRect(C*) { ++hits; }
-    void operator-=(C*) { ++hits; }
-    C operator+(C*) const { return ++hits, C(*this); }
-    C operator-(C*) const { return ++hits, C(*this); }
-    void NormalizeRect() { ++hits; }
-    void setAlign() { ++hits; }
-    void SwapLeftRight() { ++hits; }
-    void SwapTopBottom() { ++hits; }
-    T Width() const { return ++hits, T(0); }
-    T Height() const { return ++hits, T(0); }
-    T getWidth() { return ++hits, T(0); }
-    T getHeight() { return ++hits, T(0); }
-    T getCenter() { return ++hits, T(0); }
-    T getVCenter() { return ++hits, T(0); }
-    bool IsRectEmpty() const { return ++hits, true; }
-    bool IsRectNull() const { return ++hits, true; }
-    bool PtInRect(T, T) const { return ++hits, true; }
-    bool getCheckWidthIn(double) { return ++hits, true; }
-    bool getCheckHeightIn(double) { return ++hits, true; }
-    bool getCheckAreaIn(double, double) { return ++hits, true; }
-    C MulDiv(T, T) const { return ++hits, C(*this); }
-    bool IntersectRect(C*, C*) { return ++hits, true; }
-    bool UnionRect(C*, C*) { return ++hits, true; }
+#define ZT_SPY(line, entry, ret, name, params, quals, args) \
+    ret name params quals {                                 \
+        seen.push_back(line);                               \
+        return SpyResult<ret>::make();                      \
+    }
+    ZT_MEMBERS_CzoRectT(ZT_SPY)
+#undef ZT_SPY
 };
 
-// Runs each call it is handed.
+// Runs each call it is handed and checks which spy member it reached: the
+// member of the call's own row (so that a call of one overload does not
+// land on its twin), or none.
 struct RunEach {
+    const std::vector<int>* seen;
+    bool through_template;
     int calls = 0;
     template <class F>
-    void operator()(bool, const char*, F call) {
+    void operator()(int line, const char*, const char* entry, F call) {
         ++calls;
+        const std::size_t before = seen->size();
         call();
+        if (through_template) {
+            EXPECT_EQ(seen->size(), before) << entry << " dispatched to the derived class";
+        } else {
+            ASSERT_EQ(seen->size(), before + 1) << entry << " reached no member of the spy";
+            EXPECT_EQ(seen->back(), line) << "the call of " << entry << " reached the member of line " << seen->back();
+        }
     }
 };
 
@@ -93,20 +85,19 @@ void CheckNoVirtualMemberButTheDestructor() {
     const C other(T(0), T(0), T(1), T(1));
     const T x[4] = {T(0), T(0), T(1), T(1)};
     VirtualSpy<T> spy;
-    RunEach run;
 
-    // Called on the spy itself, every call of the list reaches the spy's own
-    // member (so the spy redeclares every member that the list calls) ...
-    zt::call_every_member(spy, start, other, x, run);
-    ASSERT_EQ(run.calls, zt::rect_call_count());
-    EXPECT_EQ(spy.hits, zt::rect_call_count()) << "the spy does not redeclare every member of the call list";
+    // Called on the spy itself, every call reaches the spy's member of its
+    // row ...
+    RunEach on_spy{&spy.seen, false};
+    zt::call_every_member(spy, start, other, x, on_spy);
+    EXPECT_GT(on_spy.calls, 0);
 
     // ... and called through a CzoRectT<T>&, none does: the template's
     // members do the work.
-    spy.hits = 0;
     C& asTemplate = spy;
-    zt::call_every_member(asTemplate, start, other, x, run);
-    EXPECT_EQ(spy.hits, 0) << "a member other than the destructor dispatched to the derived class";
+    RunEach on_template{&spy.seen, true};
+    zt::call_every_member(asTemplate, start, other, x, on_template);
+    EXPECT_EQ(on_template.calls, on_spy.calls);
     asTemplate = other;
     EXPECT_TRUE(EdgesAre(asTemplate, T(0), T(0), T(1), T(1)));
 }

@@ -18,8 +18,7 @@ foreach(var ABIDIFF BASELINE LIBRARY)
 endforeach()
 if(NOT EXISTS "${BASELINE}")
   message(FATAL_ERROR "check_abi: no baseline ${BASELINE}.\n"
-    "A new soname major needs its own baseline: build the `abi-baseline` target "
-    "(see CONTRIBUTING.md) and commit the file.")
+    "A new soname major needs its own baseline: see \"The ABI\" in CONTRIBUTING.md.")
 endif()
 
 execute_process(
@@ -45,5 +44,4 @@ else()
 endif()
 message(FATAL_ERROR "check_abi: ABI ${what} (abidiff exit status ${status}) against ${BASELINE}:\n"
   "${report}\n"
-  "If the change is intended, the soname major must change with it (project VERSION "
-  "in CMakeLists.txt) and the new major gets a new baseline: see CONTRIBUTING.md.")
+  "A change or a removal is allowed only with a new soname major: see \"The ABI\" in CONTRIBUTING.md.")

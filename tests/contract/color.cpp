@@ -1,6 +1,5 @@
-// The compile-time contract of zoColor4f: what a caller can and cannot
-// write, which the export list and the ABI baseline (they pin each member's
-// parameters) do not show: the type of each call as a caller sees it, the
+// The compile-time contract of zoColor4f beyond each member's signature
+// (which contract/members.cpp checks for every row of the member list): the
 // comparison and arithmetic that must not exist, triviality, the fields and
 // the object model. Static assertions only; this translation unit is
 // compiled and linked into nothing.
@@ -22,17 +21,12 @@ using zt::has_move_assign;
 using zt::is_detected;
 typedef zoColor4f C;
 
-template <class R>
-using call_set = decltype(std::declval<R>().set(0.0f, 0.0f, 0.0f, 0.0f));
-
-// Members: one copy assignment, which a temporary uses too; set gives void
-// on a non-const colour; four floats or nothing construct it.
+// Each member's type, and that set needs a non-const colour, hold by
+// contract/members.cpp for every row of the member list. One copy
+// assignment, which a temporary uses too; four floats or nothing construct
+// it.
 static_assert(!has_move_assign<C>::value, "no move assignment of its own");
-static_assert(std::is_same<call_assign<C&, const C&>, C&>::value, "copy assignment gives C&");
 static_assert(std::is_same<call_assign<C&, C>, C&>::value, "assigning a temporary uses the copy assignment");
-static_assert(std::is_same<call_set<C&>, void>::value && !is_detected<call_set, const C&>::value,
-              "set gives void, non-const");
-static_assert(std::is_constructible<C, float, float, float, float>::value, "constructor from four floats");
 static_assert(!std::is_constructible<C, float, float, float>::value && !std::is_constructible<C, float>::value,
               "no colour from fewer than four floats");
 static_assert(std::is_default_constructible<C>::value, "default constructor");

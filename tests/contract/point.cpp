@@ -1,9 +1,9 @@
 // The compile-time contract of the points, CzoPointT<long/float/double> and
-// the named CzoPoint, CzoPointf, CzoPointd: what a caller can and cannot
-// write, which the export list and the ABI baseline (they pin each member's
-// parameters and constness) do not show: the type of each call as a caller
-// sees it, which members a const point offers, the conversions that must not
-// exist, triviality and the object model. Static assertions only; this
+// the named CzoPoint, CzoPointf, CzoPointd, beyond each member's signature
+// (which contract/members.cpp checks for every row of the member list, with
+// what a const point offers): the types that the named points' inherited
+// calls give, the conversions that must not exist, triviality and the
+// object model. Static assertions only; this
 // translation unit is compiled and linked into nothing.
 #include <cstddef>
 #include <type_traits>
@@ -28,8 +28,6 @@ using zt::has_move_assign;
 using zt::is_detected;
 using zt::round_up;
 
-template <class R, class S>
-using call_Offset = decltype(std::declval<R>().Offset(std::declval<S>()));
 template <class R>
 using call_Offset2 = decltype(std::declval<R>().Offset(0, 0));
 template <class R>
@@ -43,28 +41,10 @@ template <class T>
 struct TemplateContract {
     typedef CzoPointT<T> P;
 
-    // The assignments give the target; the comparisons and the new points
-    // are callable on a const point; the edits give void (no chaining) and
-    // need a non-const point.
-    static_assert(std::is_same<call_assign<P&, const P&>, P&>::value, "copy assignment gives P&");
+    // Each member's type, and which members a const point offers, hold by
+    // contract/members.cpp for every row of the member list. Assigning a
+    // temporary takes the move assignment; test() is CzoPoint's alone.
     static_assert(std::is_same<call_assign<P&, P>, P&>::value, "move assignment gives P&");
-    static_assert(std::is_same<call_eq<const P&, P>, bool>::value, "== on a const point gives bool");
-    static_assert(std::is_same<call_ne<const P&, P>, bool>::value, "!= on a const point gives bool");
-    static_assert(std::is_same<call_plus<const P&, P>, P>::value, "const point + point gives P");
-    static_assert(std::is_same<call_minus<const P&, P>, P>::value, "const point - point gives P");
-    static_assert(std::is_same<call_negate<const P&>, P>::value, "-const point gives P");
-    static_assert(std::is_same<call_plus_assign<P&, P>, void>::value &&
-                      !is_detected<call_plus_assign, const P&, P>::value,
-                  "+= gives void, non-const");
-    static_assert(std::is_same<call_minus_assign<P&, P>, void>::value &&
-                      !is_detected<call_minus_assign, const P&, P>::value,
-                  "-= gives void, non-const");
-    static_assert(std::is_same<call_Offset<P&, P>, void>::value && !is_detected<call_Offset, const P&, P>::value,
-                  "Offset(p) gives void, non-const");
-    static_assert(std::is_same<call_Offset2<P&>, void>::value && !is_detected<call_Offset2, const P&>::value,
-                  "Offset(dx, dy) gives void, non-const");
-    static_assert(std::is_same<call_SetPoint<P&>, void>::value && !is_detected<call_SetPoint, const P&>::value,
-                  "SetPoint gives void, non-const");
     static_assert(!is_detected<call_test, P&>::value, "test() is CzoPoint's alone");
 
     // Object model: plain, no virtual member, no destructor of its own; the
@@ -157,8 +137,6 @@ template struct NamedContract<CzoPoint, long>;
 template struct NamedContract<CzoPointf, float>;
 template struct NamedContract<CzoPointd, double>;
 
-static_assert(std::is_same<call_test<CzoPoint&>, void>::value && !is_detected<call_test, const CzoPoint&>::value,
-              "CzoPoint::test() gives void, non-const");
 static_assert(!is_detected<call_test, CzoPointf&>::value && !is_detected<call_test, CzoPointd&>::value,
               "only CzoPoint has test()");
 static_assert(sizeof(CzoPointf) == sizeof(CzoPointT<float>) + sizeof(void*), "");

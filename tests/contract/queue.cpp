@@ -1,8 +1,8 @@
-// The compile-time contract of CzoQueue: what a caller can and cannot
-// write, which the export list and the ABI baseline (they pin each member's
-// parameters and constness) do not show: the type of each call as a caller
-// sees it, which members a const queue offers, the pointers the block push
-// takes, the fields and the object model. Static
+// The compile-time contract of CzoQueue beyond each member's signature
+// (which contract/members.cpp checks for every row of the member list, with
+// what a const queue offers): the pointers the block push takes, the calls
+// that the const twins leave to their members, the fields and the object
+// model. Static
 // assertions only; this translation unit is compiled and linked into
 // nothing.
 #include <cstddef>
@@ -19,56 +19,18 @@ namespace {
 using zt::is_detected;
 typedef CzoQueue Q;
 
-template <class R>
-using call_push = decltype(std::declval<R>().push('c'));
 template <class R, class P>
 using call_push_block = decltype(std::declval<R>().push(std::declval<P>(), 0));
-template <class R>
-using call_front = decltype(std::declval<R>().front());
-template <class R>
-using call_back = decltype(std::declval<R>().back());
-template <class R>
-using call_empty = decltype(std::declval<R>().empty());
-template <class R>
-using call_size = decltype(std::declval<R>().size());
-template <class R>
-using call_pop = decltype(std::declval<R>().pop());
-template <class R>
-using call_pop_n = decltype(std::declval<R>().pop(1));
-template <class R, class S>
-using call_assign = decltype(std::declval<R>() = std::declval<S>());
 
-// Each call's type on a queue.
-static_assert(std::is_same<call_push<Q&>, void>::value, "push(c) gives void");
-static_assert(std::is_same<call_push_block<Q&, char*>, void>::value &&
-                  std::is_same<call_push_block<Q&, const char*>, void>::value,
-              "push(src, len) gives void, from char* or const char*");
-static_assert(std::is_same<call_front<Q&>, char*>::value && std::is_same<call_front<const Q&>, const char*>::value,
-              "front() gives char*, or const char* on a const queue");
-static_assert(std::is_same<call_back<Q&>, char*>::value && std::is_same<call_back<const Q&>, const char*>::value,
-              "back() gives char*, or const char* on a const queue");
-static_assert(std::is_same<call_empty<Q&>, bool>::value && std::is_same<call_empty<const Q&>, bool>::value,
-              "empty() gives bool");
-static_assert(std::is_same<call_size<Q&>, unsigned int>::value &&
-                  std::is_same<call_size<const Q&>, unsigned int>::value && sizeof(unsigned int) == 4,
-              "size() gives a 32-bit unsigned int");
-static_assert(std::is_same<call_pop<Q&>, void>::value && std::is_same<call_pop_n<Q&>, void>::value,
-              "the pops give void");
-static_assert(std::is_same<call_assign<Q&, const Q&>, Q&>::value, "a = b is the target: assignments chain");
+// Each member's type, and that none is callable on a const queue, hold by
+// contract/members.cpp for every row of the member list.
+static_assert(sizeof(unsigned int) == 4, "size() gives a 32-bit unsigned int");
 
-// The block push takes no other kind of pointer.
+// The block push takes char* or const char*, no other kind of pointer.
 static_assert(!is_detected<call_push_block, Q&, const signed char*>::value &&
                   !is_detected<call_push_block, Q&, const unsigned char*>::value &&
                   !is_detected<call_push_block, Q&, const void*>::value,
               "no push from another pointer type");
-
-// Only the queries are callable on a const queue.
-static_assert(!is_detected<call_push, const Q&>::value, "push is non-const");
-static_assert(!is_detected<call_push_block, const Q&, char*>::value &&
-                  !is_detected<call_push_block, const Q&, const char*>::value,
-              "the block push is non-const");
-static_assert(!is_detected<call_pop, const Q&>::value && !is_detected<call_pop_n, const Q&>::value,
-              "the pops are non-const");
 
 // The fields: their types, in the declared order head, count, capacity,
 // buffer.
@@ -110,6 +72,8 @@ static_assert(!std::is_constructible<Q, int>::value && !std::is_constructible<Q,
 // checks that the probe catches the twin: a call that only the twin takes
 // does not compile on the probe.
 
+template <class R>
+using call_push = decltype(std::declval<R>().push('c'));
 template <class R, class P, class L>
 using call_push_sized = decltype(std::declval<R>().push(std::declval<P>(), std::declval<L>()));
 template <class R>

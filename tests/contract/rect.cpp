@@ -1,8 +1,9 @@
 // The compile-time contract of the rectangle family: what a caller can and
-// cannot write, which the export list and the ABI baseline (they pin each
-// member's parameters and constness) do not show: the type of each call as
-// a caller sees it, which members a const rectangle offers, the conversions
-// that must not exist, and the object model. Static assertions only; this
+// cannot write beyond each member's signature (which contract/members.cpp
+// checks for every row of the member list, with what a const rectangle
+// offers): the types that the named rectangles' calls give, the operand
+// types and conversions that must not exist, the calls that the const
+// twins leave to their members, and the object model. Static assertions only; this
 // translation unit is compiled and linked into nothing.
 //
 // The idiom, one per family: call_<member><R, ...> is the type of the call
@@ -20,20 +21,14 @@
 namespace {
 
 using zt::call_assign;
-using zt::call_eq;
 using zt::call_minus;
 using zt::call_minus_assign;
-using zt::call_ne;
 using zt::call_plus;
 using zt::call_plus_assign;
 using zt::is_detected;
 
 // --- Call forms (the operators' are in support/operators.h) ------------------------
 
-template <class R, class P>
-using call_CopyRect = decltype(std::declval<R>().CopyRect(std::declval<P>()));
-template <class R, class P>
-using call_EqualRect = decltype(std::declval<R>().EqualRect(std::declval<P>()));
 template <class R, class P>
 using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
 template <class R, class P>
@@ -42,60 +37,6 @@ template <class R, class P>
 using call_IntersectRect = decltype(std::declval<R>().IntersectRect(std::declval<P>(), std::declval<P>()));
 template <class R, class P>
 using call_UnionRect = decltype(std::declval<R>().UnionRect(std::declval<P>(), std::declval<P>()));
-template <class R>
-using call_SetRect = decltype(std::declval<R>().SetRect(0, 0, 0, 0));
-template <class R>
-using call_set = decltype(std::declval<R>().set(0, 0, 0, 0));
-template <class R>
-using call_SetRectEmpty = decltype(std::declval<R>().SetRectEmpty());
-template <class R>
-using call_OffsetRect = decltype(std::declval<R>().OffsetRect(0, 0));
-template <class R>
-using call_MoveToX = decltype(std::declval<R>().MoveToX(0));
-template <class R>
-using call_MoveToY = decltype(std::declval<R>().MoveToY(0));
-template <class R>
-using call_MoveToXY = decltype(std::declval<R>().MoveToXY(0, 0));
-template <class R>
-using call_Inflate2 = decltype(std::declval<R>().InflateRect(0, 0));
-template <class R>
-using call_Inflate4 = decltype(std::declval<R>().InflateRect(0, 0, 0, 0));
-template <class R>
-using call_Deflate2 = decltype(std::declval<R>().DeflateRect(0, 0));
-template <class R>
-using call_Deflate4 = decltype(std::declval<R>().DeflateRect(0, 0, 0, 0));
-template <class R>
-using call_NormalizeRect = decltype(std::declval<R>().NormalizeRect());
-template <class R>
-using call_setAlign = decltype(std::declval<R>().setAlign());
-template <class R>
-using call_SwapLeftRight = decltype(std::declval<R>().SwapLeftRight());
-template <class R>
-using call_SwapTopBottom = decltype(std::declval<R>().SwapTopBottom());
-template <class R>
-using call_Width = decltype(std::declval<R>().Width());
-template <class R>
-using call_Height = decltype(std::declval<R>().Height());
-template <class R>
-using call_getWidth = decltype(std::declval<R>().getWidth());
-template <class R>
-using call_getHeight = decltype(std::declval<R>().getHeight());
-template <class R>
-using call_getCenter = decltype(std::declval<R>().getCenter());
-template <class R>
-using call_getVCenter = decltype(std::declval<R>().getVCenter());
-template <class R>
-using call_IsRectEmpty = decltype(std::declval<R>().IsRectEmpty());
-template <class R>
-using call_IsRectNull = decltype(std::declval<R>().IsRectNull());
-template <class R>
-using call_PtInRect = decltype(std::declval<R>().PtInRect(0, 0));
-template <class R>
-using call_getCheckWidthIn = decltype(std::declval<R>().getCheckWidthIn(0.0));
-template <class R>
-using call_getCheckHeightIn = decltype(std::declval<R>().getCheckHeightIn(0.0));
-template <class R>
-using call_getCheckAreaIn = decltype(std::declval<R>().getCheckAreaIn(0.0, 0.0));
 template <class R, class T>
 using call_MulDiv = decltype(std::declval<R>().MulDiv(std::declval<T>(), std::declval<T>()));
 template <class R>
@@ -124,111 +65,32 @@ struct TemplateContract {
     typedef CzoRectT<T> C;
 
     // Copying: a = b has type void, so assignments do not chain.
-    static_assert(std::is_same<call_assign<C&, const C&>, void>::value, "a = b has type void");
     static_assert(!is_detected<call_assign, call_assign<C&, const C&>, const C&>::value,
                   "(a = b) = c does not compile");
-    static_assert(std::is_same<call_CopyRect<C&, const C*>, void>::value, "CopyRect takes a pointer to const");
-    static_assert(!is_detected<call_CopyRect, const C&, const C*>::value, "no CopyRect on a const rectangle");
-
-    // Comparisons, on const rectangles.
-    static_assert(std::is_same<call_eq<const C&, const C&>, bool>::value, "== on two const rectangles gives bool");
-    static_assert(std::is_same<call_ne<const C&, const C&>, bool>::value, "!= on two const rectangles gives bool");
-    static_assert(std::is_same<call_EqualRect<const C&, const C*>, bool>::value, "EqualRect: const, pointer to const");
-
-    // Editing: every member gives void and none is callable on a const
-    // rectangle.
-    static_assert(std::is_same<call_SetRect<C&>, void>::value && !is_detected<call_SetRect, const C&>::value,
-                  "SetRect");
-    static_assert(std::is_same<call_set<C&>, void>::value && !is_detected<call_set, const C&>::value, "set");
-    static_assert(std::is_same<call_SetRectEmpty<C&>, void>::value && !is_detected<call_SetRectEmpty, const C&>::value,
-                  "SetRectEmpty");
-    static_assert(std::is_same<call_OffsetRect<C&>, void>::value && !is_detected<call_OffsetRect, const C&>::value,
-                  "OffsetRect");
-    static_assert(std::is_same<call_MoveToX<C&>, void>::value && !is_detected<call_MoveToX, const C&>::value,
-                  "MoveToX");
-    static_assert(std::is_same<call_MoveToY<C&>, void>::value && !is_detected<call_MoveToY, const C&>::value,
-                  "MoveToY");
-    static_assert(std::is_same<call_MoveToXY<C&>, void>::value && !is_detected<call_MoveToXY, const C&>::value,
-                  "MoveToXY");
-    static_assert(std::is_same<call_Inflate2<C&>, void>::value && !is_detected<call_Inflate2, const C&>::value,
-                  "InflateRect(dx, dy)");
-    static_assert(std::is_same<call_Inflate4<C&>, void>::value && !is_detected<call_Inflate4, const C&>::value,
-                  "InflateRect(l, t, r, b)");
-    static_assert(std::is_same<call_Deflate2<C&>, void>::value && !is_detected<call_Deflate2, const C&>::value,
-                  "DeflateRect(dx, dy)");
-    static_assert(std::is_same<call_Deflate4<C&>, void>::value && !is_detected<call_Deflate4, const C&>::value,
-                  "DeflateRect(l, t, r, b)");
-    static_assert(std::is_same<call_NormalizeRect<C&>, void>::value &&
-                      !is_detected<call_NormalizeRect, const C&>::value,
-                  "NormalizeRect");
-    static_assert(std::is_same<call_setAlign<C&>, void>::value && !is_detected<call_setAlign, const C&>::value,
-                  "setAlign");
-    static_assert(std::is_same<call_SwapLeftRight<C&>, void>::value &&
-                      !is_detected<call_SwapLeftRight, const C&>::value,
-                  "SwapLeftRight");
-    static_assert(std::is_same<call_SwapTopBottom<C&>, void>::value &&
-                      !is_detected<call_SwapTopBottom, const C&>::value,
-                  "SwapTopBottom");
 
     // The rectangle operands are pointers to non-const rectangles, with a
-    // twin taking pointers to const; += and -= give void (no chaining) on a
-    // non-const rectangle; + and - are const and give the template type.
-    static_assert(std::is_same<call_InflatePtr<C&, C*>, void>::value &&
-                      std::is_same<call_InflatePtr<C&, const C*>, void>::value &&
+    // twin taking pointers to const (either operand or both); the edits stay
+    // non-const.
+    static_assert(std::is_same<call_InflatePtr<C&, const C*>, void>::value &&
                       !is_detected<call_InflatePtr, const C&, const C*>::value,
-                  "InflateRect(C*) and (const C*) on a non-const rectangle");
-    static_assert(std::is_same<call_DeflatePtr<C&, C*>, void>::value &&
-                      std::is_same<call_DeflatePtr<C&, const C*>, void>::value &&
+                  "InflateRect(const C*) on a non-const rectangle");
+    static_assert(std::is_same<call_DeflatePtr<C&, const C*>, void>::value &&
                       !is_detected<call_DeflatePtr, const C&, const C*>::value,
-                  "DeflateRect(C*) and (const C*) on a non-const rectangle");
-    static_assert(std::is_same<call_plus_assign<C&, C*>, void>::value &&
-                      std::is_same<call_plus_assign<C&, const C*>, void>::value &&
-                      !is_detected<call_plus_assign, const C&, C*>::value,
-                  "+= takes C* or const C* on a non-const rectangle and gives void");
-    static_assert(std::is_same<call_minus_assign<C&, C*>, void>::value &&
-                      std::is_same<call_minus_assign<C&, const C*>, void>::value &&
-                      !is_detected<call_minus_assign, const C&, C*>::value,
-                  "-= takes C* or const C* on a non-const rectangle and gives void");
-    static_assert(std::is_same<call_plus<const C&, C*>, C>::value &&
-                      std::is_same<call_plus<const C&, const C*>, C>::value,
-                  "const rect + C* or const C* gives CzoRectT<T>");
-    static_assert(std::is_same<call_minus<const C&, C*>, C>::value &&
-                      std::is_same<call_minus<const C&, const C*>, C>::value,
-                  "const rect - C* or const C* gives CzoRectT<T>");
-    static_assert(std::is_same<call_IntersectRect<C&, C*>, bool>::value &&
-                      std::is_same<call_IntersectRect<C&, const C*>, bool>::value &&
-                      !is_detected<call_IntersectRect, const C&, C*>::value,
-                  "IntersectRect gives bool, non-const, pointers to const or not");
-    static_assert(std::is_same<call_UnionRect<C&, C*>, bool>::value &&
-                      std::is_same<call_UnionRect<C&, const C*>, bool>::value &&
-                      !is_detected<call_UnionRect, const C&, C*>::value,
-                  "UnionRect gives bool, non-const, pointers to const or not");
-
-    // Measures: Width, Height and the tests are const; the get- forms and the
-    // range checks are not, and each has a const twin of the same type.
-    static_assert(std::is_same<call_Width<const C&>, T>::value, "Width() on a const rectangle gives T");
-    static_assert(std::is_same<call_Height<const C&>, T>::value, "Height() on a const rectangle gives T");
-    static_assert(std::is_same<call_IsRectEmpty<const C&>, bool>::value, "IsRectEmpty on a const rectangle");
-    static_assert(std::is_same<call_IsRectNull<const C&>, bool>::value, "IsRectNull on a const rectangle");
-    static_assert(std::is_same<call_PtInRect<const C&>, bool>::value, "PtInRect(x, y) on a const rectangle");
-    static_assert(std::is_same<call_MulDiv<const C&, T>, C>::value, "MulDiv on a const rectangle gives CzoRectT<T>");
-    static_assert(std::is_same<call_getWidth<C&>, T>::value && std::is_same<call_getWidth<const C&>, T>::value,
-                  "getWidth gives T");
-    static_assert(std::is_same<call_getHeight<C&>, T>::value && std::is_same<call_getHeight<const C&>, T>::value,
-                  "getHeight gives T");
-    static_assert(std::is_same<call_getCenter<C&>, T>::value && std::is_same<call_getCenter<const C&>, T>::value,
-                  "getCenter gives T");
-    static_assert(std::is_same<call_getVCenter<C&>, T>::value && std::is_same<call_getVCenter<const C&>, T>::value,
-                  "getVCenter gives T");
-    static_assert(std::is_same<call_getCheckWidthIn<C&>, bool>::value &&
-                      std::is_same<call_getCheckWidthIn<const C&>, bool>::value,
-                  "getCheckWidthIn gives bool");
-    static_assert(std::is_same<call_getCheckHeightIn<C&>, bool>::value &&
-                      std::is_same<call_getCheckHeightIn<const C&>, bool>::value,
-                  "getCheckHeightIn gives bool");
-    static_assert(std::is_same<call_getCheckAreaIn<C&>, bool>::value &&
-                      std::is_same<call_getCheckAreaIn<const C&>, bool>::value,
-                  "getCheckAreaIn gives bool");
+                  "DeflateRect(const C*) on a non-const rectangle");
+    static_assert(std::is_same<call_plus_assign<C&, const C*>, void>::value &&
+                      !is_detected<call_plus_assign, const C&, const C*>::value,
+                  "+= const C* on a non-const rectangle");
+    static_assert(std::is_same<call_minus_assign<C&, const C*>, void>::value &&
+                      !is_detected<call_minus_assign, const C&, const C*>::value,
+                  "-= const C* on a non-const rectangle");
+    static_assert(std::is_same<call_plus<const C&, const C*>, C>::value, "const rect + const C* gives CzoRectT<T>");
+    static_assert(std::is_same<call_minus<const C&, const C*>, C>::value, "const rect - const C* gives CzoRectT<T>");
+    static_assert(std::is_same<call_IntersectRect<C&, const C*>, bool>::value &&
+                      !is_detected<call_IntersectRect, const C&, const C*>::value,
+                  "IntersectRect(const C*, const C*) on a non-const rectangle");
+    static_assert(std::is_same<call_UnionRect<C&, const C*>, bool>::value &&
+                      !is_detected<call_UnionRect, const C&, const C*>::value,
+                  "UnionRect(const C*, const C*) on a non-const rectangle");
 
     // Construction and the object model: four public fields of type T and
     // the dispatch pointer of the virtual destructor, nothing more.
@@ -338,6 +200,12 @@ static_assert(!std::is_assignable<CzoRect&, CzoRectn>::value, "");
 // checks that the probe catches the twin: a call that only the twin takes
 // does not compile on the probe.
 
+template <class R>
+using call_getCheckWidthIn = decltype(std::declval<R>().getCheckWidthIn(0.0));
+template <class R>
+using call_getCheckHeightIn = decltype(std::declval<R>().getCheckHeightIn(0.0));
+template <class R>
+using call_getCheckAreaIn = decltype(std::declval<R>().getCheckAreaIn(0.0, 0.0));
 template <class R>
 using call_rect_queries = decltype(std::declval<R>().getWidth() + std::declval<R>().getHeight() +
                                    std::declval<R>().getCenter() + std::declval<R>().getVCenter());

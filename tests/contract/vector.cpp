@@ -1,9 +1,10 @@
 // The compile-time contract of the vectors, CzoVectorT<double> and the named
-// zoVector3d: what a caller can and cannot write, which the export list and
-// the ABI baseline (they pin each member's parameters and constness) do not
-// show: the type of each call as a caller sees it, which members a const
-// vector offers, the operands each product takes, the
-// conversions that must not exist, triviality and the object model. Static
+// zoVector3d, beyond each member's signature (which contract/members.cpp
+// checks for every row of the member list, with what a const vector
+// offers): the types that zoVector3d's calls give, the operands each
+// product takes, the calls that the const twins leave to their members, the
+// conversions that must not exist,
+// triviality and the object model. Static
 // assertions only; this translation unit is compiled and linked into
 // nothing.
 #include <cstddef>
@@ -18,13 +19,9 @@
 namespace {
 
 using zt::call_assign;
-using zt::call_eq;
 using zt::call_minus;
-using zt::call_minus_assign;
-using zt::call_ne;
 using zt::call_negate;
 using zt::call_plus;
-using zt::call_plus_assign;
 using zt::call_times;
 using zt::has_move_assign;
 using zt::is_detected;
@@ -33,12 +30,6 @@ using zt::round_up;
 typedef CzoVectorT<double> V;
 typedef zoVector3d N;
 
-template <class R, class S>
-using call_Offset = decltype(std::declval<R>().Offset(std::declval<S>()));
-template <class R>
-using call_Offset3 = decltype(std::declval<R>().Offset(0.0, 0.0, 0.0));
-template <class R>
-using call_set = decltype(std::declval<R>().set(0.0, 0.0, 0.0));
 template <class R, class S>
 using call_Dot = decltype(std::declval<R>().Dot(std::declval<S>()));
 template <class R>
@@ -50,15 +41,10 @@ using call_Normalize = decltype(std::declval<R>().Normalize());
 
 // --- CzoVectorT<double> -------------------------------------------------------------
 
-static_assert(std::is_same<call_assign<V&, const V&>, V&>::value, "copy assignment gives V&");
+// Each member's type, and which members a const vector offers, hold by
+// contract/members.cpp for every row of the member list. Assigning a
+// temporary takes the move assignment.
 static_assert(std::is_same<call_assign<V&, V>, V&>::value, "move assignment gives V&");
-static_assert(std::is_same<call_eq<const V&, V>, bool>::value, "== on a const vector gives bool");
-static_assert(std::is_same<call_ne<const V&, V>, bool>::value, "!= on a const vector gives bool");
-static_assert(std::is_same<call_plus<const V&, V>, V>::value, "const vector + vector gives V");
-static_assert(std::is_same<call_minus<const V&, V>, V>::value, "const vector - vector gives V");
-static_assert(std::is_same<call_negate<const V&>, V>::value, "-const vector gives V");
-static_assert(std::is_same<call_times<const V&, double&>, V>::value, "scaling a const vector gives V");
-static_assert(std::is_same<call_times<const V&, V&>, V>::value, "the cross product of a const vector gives V");
 
 // The products take their operand by modifiable reference, and their twins
 // by const reference: a literal, a temporary or a const operand binds too.
@@ -66,29 +52,6 @@ static_assert(std::is_same<call_times<V&, double>, V>::value, "scaling by a temp
 static_assert(std::is_same<call_times<const V&, const double&>, V>::value, "scaling by a const double gives V");
 static_assert(std::is_same<call_times<V&, V>, V>::value, "a cross product with a temporary gives V");
 static_assert(std::is_same<call_times<const V&, const V&>, V>::value, "a cross product with a const vector gives V");
-
-// The edits give void (no chaining) and need a non-const vector.
-static_assert(std::is_same<call_plus_assign<V&, V>, void>::value && !is_detected<call_plus_assign, const V&, V>::value,
-              "+= gives void, non-const");
-static_assert(std::is_same<call_minus_assign<V&, V>, void>::value &&
-                  !is_detected<call_minus_assign, const V&, V>::value,
-              "-= gives void, non-const");
-static_assert(std::is_same<call_Offset<V&, V>, void>::value && !is_detected<call_Offset, const V&, V>::value,
-              "Offset(v) gives void, non-const");
-static_assert(std::is_same<call_Offset3<V&>, void>::value && !is_detected<call_Offset3, const V&>::value,
-              "Offset(dx, dy, dz) gives void, non-const");
-static_assert(std::is_same<call_set<V&>, void>::value && !is_detected<call_set, const V&>::value,
-              "set gives void, non-const");
-static_assert(std::is_same<call_Normalize<V&>, void>::value && !is_detected<call_Normalize, const V&>::value,
-              "Normalize gives void, non-const");
-// Dot, Mag and getLength give double; each is non-const, though it changes
-// nothing, and has a const twin.
-static_assert(std::is_same<call_Dot<V&, V>, double>::value && std::is_same<call_Dot<const V&, V>, double>::value,
-              "Dot gives double");
-static_assert(std::is_same<call_Mag<V&>, double>::value && std::is_same<call_Mag<const V&>, double>::value,
-              "Mag gives double");
-static_assert(std::is_same<call_getLength<V&>, double>::value && std::is_same<call_getLength<const V&>, double>::value,
-              "getLength gives double");
 
 // Object model: plain, no virtual member; the copy constructor is trivial;
 // the assignments and the default constructor are the library's own.

@@ -1,4 +1,4 @@
-# Compares a shared library's exported symbols with a hand-written list, in
+# Compares a shared library's exported symbols with the member list, in
 # both directions: every listed symbol is exported, and nothing else is.
 #
 #   cmake -DLIBRARY=<libzo.so> -DEXPECTED=<expected.txt> [-DFORMAT=elf]
@@ -7,7 +7,8 @@
 # With CLASS_NAMES, every class of the list must also be named by the class
 # naming that selects the exports (ZO_CLASS_REGEX in that file).
 #
-# EXPECTED is in demangled form (see the head of expected.txt for its format).
+# EXPECTED is in demangled form, each member with its return type, which the
+# comparison drops (see the head of expected.txt for its format).
 # FORMAT names the reader of the library's export table:
 #   elf  the dynamic symbol table, `nm -DC --defined-only` (GNU or LLVM nm).
 #   pe   a Windows DLL's export table: the names of `objdump -p` (its
@@ -41,99 +42,7 @@ if(NOT DEFINED CXXFILT OR CXXFILT STREQUAL "")
   set(CXXFILT c++filt)
 endif()
 
-# CMake lists split on ';' and group on '[' ... ']'; demangled names may hold
-# brackets ("[abi:cxx11]", "operator[]"), so each line is encoded before it
-# becomes a list item and decoded when it is printed.
-string(ASCII 1 zo_lsqb)
-string(ASCII 2 zo_rsqb)
-string(ASCII 3 zo_semi)
-
-# Splits text into a list of lines, each encoded.
-function(zo_split_lines text out)
-  string(REPLACE ";" "${zo_semi}" text "${text}")
-  string(REPLACE "[" "${zo_lsqb}" text "${text}")
-  string(REPLACE "]" "${zo_rsqb}" text "${text}")
-  string(REPLACE "\r" "" text "${text}")
-  string(REPLACE "\n" ";" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(zo_decode item out)
-  string(REPLACE "${zo_semi}" ";" item "${item}")
-  string(REPLACE "${zo_lsqb}" "[" item "${item}")
-  string(REPLACE "${zo_rsqb}" "]" item "${item}")
-  set(${out} "${item}" PARENT_SCOPE)
-endfunction()
-
-# --- The expected list -------------------------------------------------------
-# Reads the list, expanding "@instantiate TYPE..." ... "@end" blocks: each
-# line inside is repeated with {T} replaced by each TYPE.
-function(zo_read_expected file out)
-  file(READ "${file}" text)
-  zo_split_lines("${text}" lines)
-  set(result "")
-  set(types "")
-  set(in_block FALSE)
-  set(lineno 0)
-  foreach(line IN LISTS lines)
-    math(EXPR lineno "${lineno} + 1")
-    string(STRIP "${line}" line)
-    if(line STREQUAL "" OR line MATCHES "^#")
-      continue()
-    endif()
-    if(line MATCHES "^@instantiate[ \t]+(.+)$")
-      if(in_block)
-        message(FATAL_ERROR "${file}:${lineno}: @instantiate inside another block")
-      endif()
-      string(REGEX REPLACE "[ \t]+" ";" types "${CMAKE_MATCH_1}")
-      set(in_block TRUE)
-    elseif(line STREQUAL "@end")
-      if(NOT in_block)
-        message(FATAL_ERROR "${file}:${lineno}: @end without @instantiate")
-      endif()
-      set(in_block FALSE)
-    elseif(line MATCHES "^@")
-      message(FATAL_ERROR "${file}:${lineno}: unknown directive: ${line}")
-    elseif(in_block)
-      if(NOT line MATCHES "{T}")
-        message(FATAL_ERROR "${file}:${lineno}: a template member without {T}: ${line}")
-      endif()
-      foreach(type IN LISTS types)
-        string(REPLACE "{T}" "${type}" symbol "${line}")
-        list(APPEND result "${symbol}")
-      endforeach()
-    else()
-      if(line MATCHES "{T}")
-        message(FATAL_ERROR "${file}:${lineno}: {T} outside an @instantiate block: ${line}")
-      endif()
-      list(APPEND result "${line}")
-    endif()
-  endforeach()
-  if(in_block)
-    message(FATAL_ERROR "${file}: @instantiate without @end")
-  endif()
-
-  # A symbol listed twice is a slip in the list (the comparison is of sets).
-  set(seen "")
-  set(twice "")
-  foreach(symbol IN LISTS result)
-    if(symbol IN_LIST seen)
-      list(APPEND twice "${symbol}")
-    else()
-      list(APPEND seen "${symbol}")
-    endif()
-  endforeach()
-  if(twice)
-    list(REMOVE_DUPLICATES twice)
-    set(report "")
-    foreach(symbol IN LISTS twice)
-      zo_decode("${symbol}" symbol)
-      string(APPEND report "\n  ${symbol}")
-    endforeach()
-    message(FATAL_ERROR "${file}: listed more than once:${report}")
-  endif()
-  set(${out} "${result}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/member_list.cmake")
 
 # --- Readers of the export table ----------------------------------------------
 # Each sets out to the library's exported symbols, demangled and encoded,

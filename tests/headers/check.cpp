@@ -2,10 +2,11 @@
 // (the list in CMakeLists.txt, -Werror) in every language mode and with every
 // compiler that the header checks are configured with, in the shared and the
 // static (ZO_STATIC) mode, with and without exceptions and RTTI, each header
-// alone and all of them through <zo/zo.h>. Each section calls every member of its family, for every
-// exported instantiation, so that the compiler instantiates the template
-// members and looks into every inline body (the checks compile with -O2, where
-// the members are inlined and the optimiser's warnings run too).
+// alone and all of them through <zo/zo.h>. Each section calls every member of
+// its family that the member list (tests/exports/expected.txt) names, for
+// every exported instantiation, so that the compiler instantiates the
+// template members and looks into every inline body (the checks compile with
+// -O2, where the members are inlined and the optimiser's warnings run too).
 //
 // ZO_CHECK_HEADER is the header to include (<zo/point.h>, ...); the
 // ZO_CHECK_<FAMILY> macros choose the sections, ZO_CHECK_ALL all of them.
@@ -29,13 +30,6 @@
 // Results flow into this, so that nothing is unused or folded away.
 int zo_check_sink(int v);
 
-// A copy as a temporary, for the move assignments (a cast to the value's own
-// type would be a useless cast).
-template <class V>
-V zo_check_temporary(const V& v) {
-    return v;
-}
-
 #if defined(ZO_CHECK_COMMON)
 // common.h alone: the shared helpers compile for every coordinate type
 // (it defines no macro of its own; the export marking is undefined again at
@@ -55,206 +49,181 @@ int zo_check_common() {
 }
 #endif
 
-#if defined(ZO_CHECK_POINT)
-template <class T>
-int zo_check_point_template() {
-    CzoPointT<T> a(T(1), T(2));
-    CzoPointT<T> b;
-    b = a;                      // copy assignment
-    b = zo_check_temporary(a);  // move assignment from a temporary (copy constructor inside)
-    CzoPointT<T> c = a + b;     // copy construction
-    c = a - b;
-    c = -c;
-    c += a;
-    c -= b;
-    c.Offset(T(3), T(4));
-    c.Offset(a);
-    c.SetPoint(T(5), T(6));
-    return zo_check_sink((a == b) + (a != c) + static_cast<int>(c.x) + static_cast<int>(c.y));
+// --- Every member of every listed class -----------------------------------------
+// The member tables of zt_members.h (written from tests/exports/expected.txt)
+// give each member's call, with arguments made by zo_check_arg: every
+// constructor builds an object and every member function is called on one
+// (a const member through a const reference), for each exported instance.
+// Each result and object is handed to zo_check_opaque, which the compiler
+// cannot see into, so that no call is folded away.
+#if defined(ZO_CHECK_POINT) || defined(ZO_CHECK_COLOR) || defined(ZO_CHECK_RECT) || defined(ZO_CHECK_VECTOR) || \
+    defined(ZO_CHECK_QUEUE)
+#include "zt_members.h"
+
+void zo_check_opaque(void* p);  // declared only: the checks are compiled, never linked
+template <class V>
+void zo_check_keep(const V& v) {
+    zo_check_opaque(const_cast<void*>(static_cast<const void*>(&v)));
 }
 
-int zo_check_point() {
-    int n = zo_check_point_template<long>() + zo_check_point_template<float>() + zo_check_point_template<double>();
+// zo_check_arg<P>::get(): an argument of type P, from an object of static
+// storage (zero before its constructor runs, so nothing reads an unset value).
+template <class P>
+struct zo_check_arg {
+    static P get() {
+        static P v;
+        return v;
+    }
+};
+template <class P>
+struct zo_check_arg<P&> {
+    static P& get() {
+        static P v;
+        return v;
+    }
+};
+template <class P>
+struct zo_check_arg<const P&> {
+    static const P& get() { return zo_check_arg<P&>::get(); }
+};
+template <class P>
+struct zo_check_arg<P&&> {
+    static P&& get() { return static_cast<P&&>(zo_check_arg<P&>::get()); }
+};
+template <class P>
+struct zo_check_arg<P*> {
+    static P* get() { return &zo_check_arg<P&>::get(); }
+};
+template <class P>
+struct zo_check_arg<const P*> {
+    static const P* get() { return &zo_check_arg<P&>::get(); }
+};
 
+// Calls f and keeps its result, if it has one.
+template <class V>
+struct zo_check_is_void {
+    static const bool value = false;
+};
+template <>
+struct zo_check_is_void<void> {
+    static const bool value = true;
+};
+template <bool>
+struct zo_check_tag {};
+template <class F>
+void zo_check_result(F f, zo_check_tag<true>) {
+    f();
+}
+template <class F>
+void zo_check_result(F f, zo_check_tag<false>) {
+    zo_check_keep(f());
+}
+template <class F>
+void zo_check_call(F f) {
+    zo_check_result(f, zo_check_tag<zo_check_is_void<decltype(f())>::value>());
+}
+
+#define ZT_ARG(P, i) zo_check_arg<P>::get()
+#define ZT_CHECK_UNPAREN(...) __VA_ARGS__
+#define ZT_CHECK_SELF_ r
+#define ZT_CHECK_SELF_const cr
+#define ZT_CHECK_CONSTRUCT(line, entry, params, args) \
+    {                                                 \
+        C made{ZT_CHECK_UNPAREN args};                \
+        zo_check_keep(made);                          \
+    }
+#define ZT_CHECK_CALL(line, entry, ret, name, params, quals, args) \
+    zo_check_call([&]() { return ZT_CHECK_SELF_##quals.name args; });
+#define ZT_CHECK_CLASS(cls)                                                                   \
+    template <class C, class T>                                                               \
+    void zo_check_members_##cls() {                                                           \
+        C& r = zo_check_arg<C&>::get();                                                       \
+        const C& cr = r;                                                                      \
+        ZT_CTORS_##cls(ZT_CHECK_CONSTRUCT) ZT_MEMBERS_##cls(ZT_CHECK_CALL) zo_check_keep(cr); \
+    }
+#define ZT_CHECK_INSTANCE(cls, C, T) zo_check_members_##cls<C, T>();
+#define ZT_CHECK_FAMILY(family) \
+    ZT_CLASSES_##family(ZT_CHECK_CLASS) void zo_check_members_##family() { ZT_INSTANCES_##family(ZT_CHECK_INSTANCE) }
+#endif
+
+// --- Per family: the members in use, beyond their own calls ------------------------
+#if defined(ZO_CHECK_POINT)
+ZT_CHECK_FAMILY(point)
+int zo_check_point() {
+    zo_check_members_point();
     CzoPoint p(3, 4);
-    CzoPoint q(p);
-    CzoPoint r;
-    r = q;
-    r.test();
-    CzoPointf pf(1.5f, 2.5f);
-    CzoPointf qf(pf);
-    CzoPointf rf;
-    rf = qf;
     CzoPointd pd(1.5, 2.5);
-    CzoPointd qd(pd);
-    CzoPointd rd;
-    rd = qd;
-    const CzoPointT<float> sf = pf + rf;  // inherited members return the template type
-    const CzoPointT<double> sd = pd - rd;
-    CzoPoint* heap = new CzoPoint(1, 2);
-    n += static_cast<int>(heap->x);
+    const CzoPointT<double> sd = pd - pd;  // inherited members return the template type
+    CzoPoint* heap = new CzoPoint(p);
+    int n = static_cast<int>(heap->x);
     delete heap;
     CzoPointd* many = new CzoPointd[3];
     many[0] = pd;
     n += static_cast<int>(many[0].y);
     delete[] many;
-    return zo_check_sink(n + static_cast<int>(r.x) + (p == r) + static_cast<int>(sf.x) + static_cast<int>(sd.y));
+    return zo_check_sink(n + static_cast<int>(sd.y));
 }
 #endif
 
 #if defined(ZO_CHECK_COLOR)
+ZT_CHECK_FAMILY(color)
 int zo_check_color() {
-    zoColor4f a;
-    zoColor4f b(0.25f, 0.5f, 0.75f, 1.0f);
-    zoColor4f c(b);
-    a = c;
-    a.set(2.0f, -1.0f, 0.0f, 0.5f);
+    zo_check_members_color();
+    zoColor4f a(0.25f, 0.5f, 0.75f, 1.0f);
+    zoColor4f c(a);
     return zo_check_sink(static_cast<int>(a.r + a.g + a.b + a.a + c.r));
 }
 #endif
 
 #if defined(ZO_CHECK_RECT)
-template <class T>
-int zo_check_rect_template() {
-    CzoRectT<T> a(T(0), T(0), T(10), T(10));
-    CzoRectT<T> b(a);
-    CzoRectT<T> c;
-    c = b;
-    c.CopyRect(&a);
-    int n = (a == b) + (a != c) + a.EqualRect(&c);
-
-    c.SetRect(T(1), T(2), T(3), T(4));
-    c.set(T(1), T(2), T(3), T(4));
-    c.SetRectEmpty();
-    c.OffsetRect(T(1), T(1));
-    c.MoveToX(T(2));
-    c.MoveToY(T(3));
-    c.MoveToXY(T(4), T(5));
-    c.InflateRect(T(1), T(2));
-    c.InflateRect(T(1), T(2), T(3), T(4));
-    c.InflateRect(&a);
-    c += &a;
-    c.DeflateRect(T(1), T(2));
-    c.DeflateRect(T(1), T(2), T(3), T(4));
-    c.DeflateRect(&a);
-    c -= &a;
-    CzoRectT<T> d = a + &b;
-    d = a - &b;
-    d.NormalizeRect();
-    d.setAlign();
-    d.SwapLeftRight();
-    d.SwapTopBottom();
-
-    n += static_cast<int>(a.Width() + a.Height() + a.getWidth() + a.getHeight() + a.getCenter() + a.getVCenter());
-    n += a.IsRectEmpty() + a.IsRectNull() + a.PtInRect(T(5), T(5));
-    n += a.getCheckWidthIn(1.0) + a.getCheckHeightIn(2.0) + a.getCheckAreaIn(1.0, 2.0);
-    const CzoRectT<T> e = a.MulDiv(T(2), T(3));
-
-    n += c.IntersectRect(&a, &b) + c.UnionRect(&a, &d);
-    CzoRectT<T>* heap = new CzoRectT<T>(e);
-    n += static_cast<int>(heap->right);
-    delete heap;
-    return zo_check_sink(n + static_cast<int>(c.left + d.top + e.bottom));
-}
-
+ZT_CHECK_FAMILY(rect)
 int zo_check_rect() {
-    int n = zo_check_rect_template<int>() + zo_check_rect_template<long>() + zo_check_rect_template<float>() +
-            zo_check_rect_template<double>();
-
-    CzoRectn rn(0, 0, 4, 4);
-    CzoRectn sn(rn);
-    CzoRectn tn;
-    tn = sn;
-    CzoRectf rf(0.0f, 0.0f, 4.0f, 4.0f);
-    CzoRectf sf(rf);
-    CzoRectf tf;
-    tf = sf;
-    n += tn.left + static_cast<int>(tf.right);
-
+    zo_check_members_rect();
     CzoRect r(1, 2, 3, 4);
-    const CzoRect cr(r);
     CzoRect s;
     CzoRect t;
-    t = s = r;
-    const CzoPoint tl = r.TopLeft();
-    const CzoPoint ctl = cr.TopLeft();
-    const CzoPoint br = r.BottomRight();
-    const CzoPoint cbr = cr.BottomRight();
-    const CzoPoint cp = cr.CenterPoint();
-    n += r.PtInRect(tl) + r.PtInRect(2L, 3L) + static_cast<int>(ctl.x + br.y + cbr.x + cp.y);
-    s.CopyRect(&r);  // how a template result reaches a named rectangle
+    t = s = r;                   // the named assignments chain
+    int n = r.PtInRect(2L, 3L);  // the template's PtInRect, brought back into scope
     const CzoRectT<long> sum = r + &s;
-    t.CopyRect(&sum);
-
+    t.CopyRect(&sum);  // how a template result reaches a named rectangle
     CzoRectd rd(0.0, 0.0, 3.0, 5.0);
-    const CzoRectd crd(rd);
-    CzoRectd sd;
-    CzoRectd td;
-    td = sd = rd;
-    const CzoPointd dtl = rd.TopLeft();
-    const CzoPointd dctl = crd.TopLeft();
-    const CzoPointd dbr = rd.BottomRight();
-    const CzoPointd dcbr = crd.BottomRight();
-    const CzoPointd dcp = crd.CenterPoint();
-    n += rd.PtInRect(dcp) + rd.PtInRect(1.0, 1.0) + static_cast<int>(dtl.x + dctl.y + dbr.x + dcbr.y);
-
+    n += rd.PtInRect(1.0, 1.0) + rd.PtInRect(rd.CenterPoint());
     CzoRectT<long>* base = new CzoRect(r);  // deleted through the template
     n += static_cast<int>(base->bottom);
     delete base;
-    return zo_check_sink(n + static_cast<int>(t.left) + static_cast<int>(td.top));
+    CzoRectT<float>* many = new CzoRectT<float>[2];
+    many[1].SetRectEmpty();
+    n += static_cast<int>(many[1].left);
+    delete[] many;
+    return zo_check_sink(n + static_cast<int>(t.left));
 }
 #endif
 
 #if defined(ZO_CHECK_VECTOR)
+ZT_CHECK_FAMILY(vector)
 int zo_check_vector() {
-    CzoVectorT<double> a(1.0, 2.0, 3.0);
-    CzoVectorT<double> b;
-    b = a;
-    b = zo_check_temporary(a);
-    double s = 2.0;
-    CzoVectorT<double> c = a * s;
-    c = a * b;
-    c = a + b;
-    c = a - b;
-    c = -c;
-    c += a;
-    c -= b;
-    c.Offset(a);
-    c.Offset(1.0, 2.0, 3.0);
-    c.set(3.0, 0.0, 4.0);
-    double n = c.Dot(a) + c.Mag() + c.getLength();
-    c.Normalize();
-    n += (a == b) + (a != c);
-
+    zo_check_members_vector();
     zoVector3d u(1.0, 2.0, 3.0);
-    zoVector3d v(u);
-    zoVector3d w;
-    w = v;
-    const zoVector3d scaled = u * s;  // zoVector3d's own products
-    const zoVector3d cross = u * w;
-    const CzoVectorT<double> sum = u + v;
-    zoVector3d* heap = new zoVector3d(cross);
-    n += heap->z;
+    double s = 2.0;
+    const zoVector3d scaled = u * s;            // zoVector3d's own products
+    const CzoVectorT<double> sum = u + scaled;  // the inherited sum returns the template type
+    zoVector3d* heap = new zoVector3d(scaled);
+    double n = heap->z;
     delete heap;
-    return zo_check_sink(static_cast<int>(n + c.x + scaled.y + sum.z));
+    return zo_check_sink(static_cast<int>(n + sum.z));
 }
 #endif
 
 #if defined(ZO_CHECK_QUEUE)
+ZT_CHECK_FAMILY(queue)
 int zo_check_queue() {
+    zo_check_members_queue();
     CzoQueue q;
-    q.push('a');
     char block[4] = {'b', 'c', 'd', 'e'};
     q.push(block, 4);
-    q.reserve(4096);
     CzoQueue copy(q);
-    CzoQueue other;
-    other = copy;
-    int n = *q.front() + *q.back() + static_cast<int>(q.size()) + q.empty();
-    q.pop();
-    q.pop(2);
-    n += static_cast<int>(other.size() + other.head + other.count + other.capacity);
-    return zo_check_sink(n + (other.buffer != nullptr));
+    int n = *copy.front() + *copy.back();
+    return zo_check_sink(n + static_cast<int>(copy.head + copy.count + copy.capacity) + (copy.buffer != nullptr));
 }
 #endif
 

@@ -1,11 +1,12 @@
 # The ABI checker's own test: a baseline taken from the base probe library
 # with abidw, then check_abi.cmake against each variant. The added variant
 # must pass; the changed and removed variants must fail.
-#   cmake -DABIDW=... -DABIDIFF=... -DCHECKER=<check_abi.cmake> -DWORK=<dir>
+#   cmake -DABIDW=... -DABIDW_OPTIONS=<abidw's options for a baseline>
+#         -DABIDIFF=... -DCHECKER=<check_abi.cmake> -DWORK=<dir>
 #         -DBASE=<lib> -DADDED=<lib> -DCHANGED=<lib> -DREMOVED=<lib>
 #         -P check_checker.cmake
 set(baseline ${WORK}/probe.abi)
-execute_process(COMMAND ${ABIDW} --no-corpus-path --no-comp-dir-path --out-file ${baseline} ${BASE}
+execute_process(COMMAND ${ABIDW} ${ABIDW_OPTIONS} --out-file ${baseline} ${BASE}
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "abidw failed (${rc}): ${err}")
