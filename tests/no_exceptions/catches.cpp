@@ -6,6 +6,11 @@
 
 #include <zo/queue.h>
 
+#include "support/catching.h"
+
+// Whether this part can catch at all (not in Emscripten's default build).
+bool catching_with_exceptions() { return zt::catches(); }
+
 // The member is called through a pointer, so that this translation unit
 // keeps an out-of-line copy of its own, as an unoptimised build would.
 bool reserve_throws_with_exceptions() {

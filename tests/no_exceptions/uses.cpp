@@ -2,7 +2,8 @@
 // the queue's growth included; a growth beyond 32 bits calls std::abort().
 //   zo_no_exceptions (or zo_no_rtti) families|aborts|catches
 // Exit status 0 when the mode's checks hold ("aborts" prints a line from
-// the handler of SIGABRT instead).
+// the handler of SIGABRT instead; "catches" exits with 77, skipped, where
+// the part built with exceptions cannot catch either).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,8 @@
 
 #include <zo/zo.h>
 
-bool reserve_throws_with_exceptions();  // catches.cpp, built with exceptions
+bool catching_with_exceptions();        // catches.cpp, built with exceptions
+bool reserve_throws_with_exceptions();  // catches.cpp
 
 namespace {
 
@@ -135,6 +137,10 @@ int main(int argc, char** argv) {
         reserve_beyond_32_bits();
         return 1;
     } else if (std::strcmp(mode, "catches") == 0) {
+        if (!catching_with_exceptions()) {
+            std::puts("skipped: nothing catches a throw in this build");
+            return 77;
+        }
         check(reserve_throws_with_exceptions(), "reserve beyond 32 bits where exceptions are on");
     } else {
         std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts|catches");

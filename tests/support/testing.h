@@ -1,5 +1,5 @@
 // Test support for the GoogleTest programs: everything in bits.h,
-// compare.h, detect.h, probe.h and show.h (values as text, a floating one
+// catching.h, compare.h, detect.h, probe.h and show.h (values as text, a floating one
 // with its bits), plus GoogleTest printers, the two comparisons as assertion results, and the
 // coordinate type lists with their readable names. C++11.
 #ifndef ZO_TESTS_SUPPORT_TESTING_H
@@ -16,12 +16,25 @@
 #include <zo/zo.h>
 
 #include "bits.h"
+#include "catching.h"
 #include "compare.h"
 #include "detect.h"
 #include "probe.h"
 #include "show.h"
 
 namespace zt {
+
+// --- Failures that throw -------------------------------------------------------
+
+// The fixture of the tests that catch an exception (zo's failures, an
+// allocation that fails): each is skipped where nothing could catch it, so
+// that the rule is this one class, not a list of tests.
+class CatchingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!catches()) GTEST_SKIP() << "a throw cannot be caught in this build: zo aborts instead";
+    }
+};
 
 // --- Coordinate types ---------------------------------------------------------
 

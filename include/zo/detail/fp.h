@@ -64,6 +64,13 @@ inline T opaque(T v) {
     fp_register(v);
     return v;
 }
+#elif defined(__wasm__)
+// WebAssembly has no fused multiply-add instruction, so nothing can fuse a
+// product: the value passes as it is, at no cost.
+template <class T>
+inline T opaque(T v) {
+    return v;
+}
 #else
 template <class T>
 inline T opaque(T v) {

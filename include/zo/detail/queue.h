@@ -16,9 +16,10 @@ namespace detail {
 // --- Failures in callers without exceptions ------------------------------------
 // fail<E>(failure_mode()) throws E in a translation unit compiled with
 // exceptions; in one compiled without them (-fno-exceptions), where a throw
-// does not compile, it calls std::abort(), which is how such code already
-// ends on a failed allocation. The library itself is always built with
-// exceptions, so it always throws.
+// does not compile, or where nothing could catch it (Emscripten's default;
+// see ZO_DETAIL_THROWS in zo/detail/macros.h), it calls std::abort(), which
+// is how such code already ends on a failed allocation. The library itself
+// is always built with exceptions, so it throws wherever they are caught.
 //
 // The choice is an overload on the mode's type, not one body picked by the
 // preprocessor: an inline function whose body differed between translation
@@ -28,7 +29,7 @@ namespace detail {
 // mode as an argument is a different instantiation in each kind of caller.
 struct throw_on_failure {};
 struct abort_on_failure {};
-#if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
+#if defined(ZO_DETAIL_THROWS)
 typedef throw_on_failure failure_mode;
 template <class E>
 [[noreturn]] inline void fail(throw_on_failure) {
