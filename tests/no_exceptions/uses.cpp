@@ -1,6 +1,6 @@
 // A caller built without exceptions (and without RTTI): every family works,
 // the queue's growth included; a growth beyond 32 bits calls std::abort().
-//   zo_no_exceptions (or zo_no_rtti) families|aborts|catches
+//   zo_no_exceptions (or zo_no_rtti) families|aborts|catches|default-aborts
 // Exit status 0 when the mode's checks hold ("aborts" prints a line from
 // the handler of SIGABRT instead; "catches" exits with 77, skipped, where
 // the part built with exceptions cannot catch either).
@@ -19,6 +19,7 @@
 
 bool catching_with_exceptions();        // catches.cpp, built with exceptions
 bool reserve_throws_with_exceptions();  // catches.cpp
+void reserve_beyond_32_bits_with_exceptions();  // catches.cpp
 
 namespace {
 
@@ -127,6 +128,14 @@ void reserve_beyond_32_bits() {
     std::puts("reserve beyond 32 bits returned");
 }
 
+// The same, in the part built with the build's own exception setting.
+void reserve_beyond_32_bits_in_the_default_part() {
+    std::set_terminate(on_terminate);
+    std::signal(SIGABRT, on_abort);
+    reserve_beyond_32_bits_with_exceptions();
+    std::puts("reserve beyond 32 bits returned");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +145,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(mode, "aborts") == 0) {
         reserve_beyond_32_bits();
         return 1;
+    } else if (std::strcmp(mode, "default-aborts") == 0) {
+        reserve_beyond_32_bits_in_the_default_part();
+        return 1;
     } else if (std::strcmp(mode, "catches") == 0) {
         if (!catching_with_exceptions()) {
             std::puts("skipped: nothing catches a throw in this build");
@@ -143,7 +155,7 @@ int main(int argc, char** argv) {
         }
         check(reserve_throws_with_exceptions(), "reserve beyond 32 bits where exceptions are on");
     } else {
-        std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts|catches");
+        std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts|catches|default-aborts");
         return 2;
     }
     return failures == 0 ? 0 : 1;
