@@ -4,10 +4,12 @@
 # i686 cross g++, run natively); clang++ on Linux x86-64, with default flags
 # and with -O3 -march=native -ffp-contract=fast; Linux on arm64, ppc64le,
 # s390x, riscv64 and armhf (also with VFPv4), cross-built at -O3 and tested
-# under qemu-user. Installs what they need (Debian packages; nothing is done
-# when everything is there), then runs each one's workflow preset (configure,
-# build once, test in parallel) as a step of its own (.ci/lib.sh) and prints
-# its time; logs in out/ci-platforms/.
+# under qemu-user; WebAssembly (wasm32) with Emscripten, with exception
+# catching and with its default, tested under node. Installs what they need
+# (Debian packages; nothing is done when everything is there), then runs
+# each one's workflow preset (configure, build once, test in parallel) as a
+# step of its own (.ci/lib.sh) and prints its time; logs in
+# out/ci-platforms/.
 #
 #   .ci/platforms.sh [preset...]    default: all of them
 set -euo pipefail
@@ -18,20 +20,22 @@ ci_init out/ci-platforms
 presets=("$@")
 if [ ${#presets[@]} -eq 0 ]; then
     presets=(windows-x86 windows-x64 linux-x86 clang clang-native
-             linux-arm64 linux-ppc64le linux-s390x linux-riscv64 linux-armhf linux-armhf-vfpv4)
+             linux-arm64 linux-ppc64le linux-s390x linux-riscv64 linux-armhf linux-armhf-vfpv4
+             wasm32 wasm32-noexcept)
 fi
 
 # --- Packages ------------------------------------------------------------------
 # The -posix mingw-w64 compilers (the win32 thread model has no std::thread),
 # wine with its 32-bit half (i386 packages), Debian's Linux cross compilers
 # with qemu-user, the i386 C and C++ libraries that the i686 programs run
-# with, clang 14, and GoogleTest's sources for the cross builds.
+# with, clang 14, Emscripten (with node), and GoogleTest's sources for the
+# cross builds.
 # (Not g++-multilib: it and the cross compilers remove each other.)
 ci_install cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
     wine wine64 wine32:i386 clang-14 googletest \
     g++-i686-linux-gnu libc6:i386 libstdc++6:i386 \
     g++-aarch64-linux-gnu g++-powerpc64le-linux-gnu g++-s390x-linux-gnu \
-    g++-riscv64-linux-gnu g++-arm-linux-gnueabihf qemu-user
+    g++-riscv64-linux-gnu g++-arm-linux-gnueabihf qemu-user emscripten
 ci_require_presets
 
 # --- Workflows -------------------------------------------------------------------

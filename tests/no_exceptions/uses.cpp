@@ -17,8 +17,8 @@
 
 #include <zo/zo.h>
 
-bool catching_with_exceptions();        // catches.cpp, built with exceptions
-bool reserve_throws_with_exceptions();  // catches.cpp
+bool catching_with_exceptions();                // catches.cpp, built with exceptions
+bool reserve_throws_with_exceptions();          // catches.cpp
 void reserve_beyond_32_bits_with_exceptions();  // catches.cpp
 
 namespace {

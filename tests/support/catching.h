@@ -13,9 +13,7 @@
 
 namespace zt {
 
-constexpr bool catches() {
-    return std::is_same<zo::detail::failure_mode, zo::detail::throw_on_failure>::value;
-}
+constexpr bool catches() { return std::is_same<zo::detail::failure_mode, zo::detail::throw_on_failure>::value; }
 
 }  // namespace zt
 

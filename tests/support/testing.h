@@ -30,7 +30,7 @@ namespace zt {
 // allocation that fails): each is skipped where nothing could catch it, so
 // that the rule is this one class, not a list of tests.
 class CatchingTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!catches()) GTEST_SKIP() << "a throw cannot be caught in this build: zo aborts instead";
     }
