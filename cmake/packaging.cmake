@@ -1,7 +1,7 @@
 # Debian packages, built with CPack from the install rules' two components:
-#   libzo1     the shared library (component Runtime), section libs;
+#   libzo1     the shared library (component zo_Runtime), section libs;
 #   libzo-dev  headers, CMake package, pkg-config file and the libzo.so link
-#              (component Development), section libdevel, depending on
+#              (component zo_Development), section libdevel, depending on
 #              libzo1 of the same version.
 # Configure with -DCMAKE_INSTALL_PREFIX=/usr (the `package` preset does), so
 # that the library lands in Debian's multiarch directory, then run `cpack`
@@ -18,10 +18,19 @@
 # ZO_PACKAGE_MAINTAINER and ZO_PACKAGE_RELEASE: see the top-level
 # CMakeLists.txt.
 set(zo_deb_version ${PROJECT_VERSION}-${ZO_PACKAGE_RELEASE})
-# When this version was released: the time stamp of every file in the
-# packages and the date of the changelog's first entry. Raise it with the
-# version.
-set(zo_release_epoch 1798113600)  # 2026-12-24 12:00:00 UTC
+# The releases with their dates, from CHANGELOG.md: this version's date
+# (00:00 UTC) is the time stamp of every file in the packages, and each
+# release is an entry of the Debian changelog.
+include(${PROJECT_SOURCE_DIR}/cmake/release.cmake)
+zo_releases(${PROJECT_SOURCE_DIR}/CHANGELOG.md zo_releases)
+list(GET zo_releases 0 zo_newest)
+string(REPLACE "=" ";" zo_newest "${zo_newest}")
+list(GET zo_newest 0 zo_newest_version)
+list(GET zo_newest 1 zo_newest_date)
+if(NOT zo_newest_version STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md's newest entry is ${zo_newest_version}, the project is ${PROJECT_VERSION}")
+endif()
+zo_date_epoch(${zo_newest_date} zo_release_epoch)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zo)
@@ -42,15 +51,15 @@ find_program(ZO_DPKG_DEB dpkg-deb)
 set(CPACK_ZO_DPKG_DEB ${ZO_DPKG_DEB})
 
 # One package per component group: the group Runtime is the component
-# Runtime plus RuntimeDoc (its Debian copyright and changelog); the same for
-# Development. Each group's package is named and described below.
+# zo_Runtime plus zo_RuntimeDoc (its Debian copyright and changelog); the
+# same for Development. Each group's package is named and described below.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
-set(CPACK_COMPONENTS_ALL Runtime RuntimeDoc Development DevelopmentDoc)
-set(CPACK_COMPONENT_RUNTIME_GROUP Runtime)
-set(CPACK_COMPONENT_RUNTIMEDOC_GROUP Runtime)
-set(CPACK_COMPONENT_DEVELOPMENT_GROUP Development)
-set(CPACK_COMPONENT_DEVELOPMENTDOC_GROUP Development)
+set(CPACK_COMPONENTS_ALL zo_Runtime zo_RuntimeDoc zo_Development zo_DevelopmentDoc)
+set(CPACK_COMPONENT_ZO_RUNTIME_GROUP Runtime)
+set(CPACK_COMPONENT_ZO_RUNTIMEDOC_GROUP Runtime)
+set(CPACK_COMPONENT_ZO_DEVELOPMENT_GROUP Development)
+set(CPACK_COMPONENT_ZO_DEVELOPMENTDOC_GROUP Development)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${ZO_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZO_PACKAGE_MAINTAINER}")
@@ -94,7 +103,7 @@ target zo::zo) and the pkg-config file.")
 # Each package carries its copyright file and changelog in
 # /usr/share/doc/<package>/, in components of their own that belong to the
 # packages only: `cmake --install` leaves them out (EXCLUDE_FROM_ALL), also
-# with --component Runtime; CPack installs each component by name.
+# with --component zo_Runtime; CPack installs each component by name.
 set(zo_deb_doc ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${zo_deb_doc})
 # The licence's text from LICENSE, after its title and copyright line, as
@@ -125,25 +134,32 @@ License: Expat
 
 License: Expat${zo_license_text}
 ")
-# The changelog of this packaging, compressed as Debian wants it (gzip -9n:
-# no name or time stamp in the header, so the package is reproducible).
+# The changelog of this packaging, one entry per release of CHANGELOG.md,
+# compressed as Debian wants it (gzip -9n: no name or time stamp in the
+# header, so the package is reproducible).
 set(zo_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} ${zo_release_epoch})
-string(TIMESTAMP zo_release_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${zo_saved_epoch}")
-file(WRITE ${zo_deb_doc}/changelog.Debian
-"zo (${zo_deb_version}) unstable; urgency=medium
+set(zo_deb_changelog "")
+set(zo_deb_revision ${ZO_PACKAGE_RELEASE})  # this release's; the earlier ones were packed as -1
+foreach(zo_release IN LISTS zo_releases)
+  string(REPLACE "=" ";" zo_release "${zo_release}")
+  list(GET zo_release 0 zo_release_version)
+  list(GET zo_release 1 zo_release_date)
+  zo_date_epoch(${zo_release_date} zo_entry_epoch)
+  set(ENV{SOURCE_DATE_EPOCH} ${zo_entry_epoch})
+  string(TIMESTAMP zo_entry_stamp "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  if(zo_deb_changelog)
+    string(APPEND zo_deb_changelog "\n")
+  endif()
+  string(APPEND zo_deb_changelog "zo (${zo_release_version}-${zo_deb_revision}) unstable; urgency=medium
 
-  * zo ${PROJECT_VERSION} (see CHANGELOG.md in the source tree).
+  * zo ${zo_release_version} (see CHANGELOG.md in the source tree).
 
- -- ${ZO_PACKAGE_MAINTAINER}  ${zo_release_date}
-
-zo (1.0.0-1) unstable; urgency=medium
-
-  * zo 1.0.0, the first release.
-
- -- ${ZO_PACKAGE_MAINTAINER}  Tue, 22 Dec 2026 12:00:00 +0000
+ -- ${ZO_PACKAGE_MAINTAINER}  ${zo_entry_stamp}
 ")
+  set(zo_deb_revision 1)
+endforeach()
+set(ENV{SOURCE_DATE_EPOCH} "${zo_saved_epoch}")
+file(WRITE ${zo_deb_doc}/changelog.Debian "${zo_deb_changelog}")
 find_program(ZO_GZIP gzip)
 if(ZO_GZIP)
   execute_process(COMMAND ${ZO_GZIP} -9nf ${zo_deb_doc}/changelog.Debian RESULT_VARIABLE zo_gzip_result)
@@ -152,10 +168,10 @@ foreach(component Runtime Development)
   string(TOUPPER ${component} upper)
   set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
   install(FILES ${zo_deb_doc}/copyright
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}Doc EXCLUDE_FROM_ALL)
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT zo_${component}Doc EXCLUDE_FROM_ALL)
   if(EXISTS ${zo_deb_doc}/changelog.Debian.gz)
     install(FILES ${zo_deb_doc}/changelog.Debian.gz
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}Doc EXCLUDE_FROM_ALL)
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT zo_${component}Doc EXCLUDE_FROM_ALL)
   endif()
 endforeach()
 

@@ -9,13 +9,18 @@
 #   pkg_config     the consumer's source compiled with the flags of PREFIX's
 #                  zo.pc (PKG_CONFIG, CXX_FLAGS) and run;
 #   subdirectory   the consumer with zo's source tree as a subproject;
-#   fetchcontent   the consumer with zo from FetchContent, given a local tree;
+#   readme         the README's program built by its snippet SNIPPET
+#                  (readme.cmake), with -Wall -Wextra -Wpedantic -Werror,
+#                  FetchContent given this tree, find_package and pkg-config
+#                  given PREFIX, and run: it prints what the README says;
 #   no_gtest       zo itself configured as if GoogleTest were missing: it
 #                  configures, says so once, and has no GoogleTest test;
 #   parent         tests/consumer/parent (which checks itself as it
-#                  configures), built, installed and its program run, its
-#                  package packed by cpack, and a downstream project built
-#                  against its installed package and run.
+#                  configures, zo's version VERSION among it), built,
+#                  installed and its program run, its package packed by
+#                  cpack without a file of zo's, and a downstream project
+#                  built against its installed package and run.
+cmake_minimum_required(VERSION 3.21)  # this script's policies, as zo's build has them
 string(REPLACE "|" ";" args "${ARGS}")
 set(consumer ${SOURCE}/tests/consumer)
 
@@ -32,6 +37,14 @@ function(project_build source build)
   run(${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} ${args} ${ARGN})
   run(${CMAKE_COMMAND} --build ${build} --parallel 2)
 endfunction()
+# use_installed_pc(): pkg-config reads PREFIX's zo.pc; pcdir and libdir are
+# its folder and the library's.
+macro(use_installed_pc)
+  file(GLOB_RECURSE pc ${PREFIX}/zo.pc)
+  get_filename_component(pcdir "${pc}" DIRECTORY)
+  get_filename_component(libdir "${pcdir}" DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pcdir})
+endmacro()
 # expect_line(<program> <line>): the program runs and prints the line.
 function(expect_line program line)
   execute_process(COMMAND ${program} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -60,10 +73,7 @@ elseif(MODE STREQUAL "wrong_major")
     message(FATAL_ERROR "find_package(zo 2) against zo 1 did not fail as it should (${rc}):\n${out}")
   endif()
 elseif(MODE STREQUAL "pkg_config")
-  file(GLOB_RECURSE pc ${PREFIX}/zo.pc)
-  get_filename_component(pcdir "${pc}" DIRECTORY)
-  get_filename_component(libdir "${pcdir}" DIRECTORY)
-  set(ENV{PKG_CONFIG_PATH} ${pcdir})
+  use_installed_pc()
   execute_process(COMMAND ${PKG_CONFIG} --cflags --libs zo
     RESULT_VARIABLE rc OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT rc EQUAL 0)
@@ -77,9 +87,32 @@ elseif(MODE STREQUAL "pkg_config")
 elseif(MODE STREQUAL "subdirectory")
   project_build(${consumer} ${WORK} -DZO_SOURCE_DIR=${SOURCE})
   expect_line(${WORK}/consumer "consumer ok")
-elseif(MODE STREQUAL "fetchcontent")
-  project_build(${consumer} ${WORK} -DZO_FETCH=ON -DFETCHCONTENT_SOURCE_DIR_ZO=${SOURCE})
-  expect_line(${WORK}/consumer "consumer ok")
+elseif(MODE STREQUAL "readme")
+  include(${consumer}/readme.cmake)
+  file(REMOVE_RECURSE ${WORK})
+  zo_readme_snippets(${SOURCE}/README.md ${WORK} snippets)
+  if(NOT SNIPPET IN_LIST snippets)
+    message(FATAL_ERROR "README.md has no snippet ${SNIPPET} now (it has ${snippets}): configure again")
+  endif()
+  set(warnings "-Wall -Wextra -Wpedantic -Werror")
+  string(REGEX REPLACE "^[a-z]+:" "" name "${SNIPPET}")
+  if(SNIPPET MATCHES "^cmake:")
+    file(COPY ${WORK}/app.cpp DESTINATION ${WORK}/${name})
+    project_build(${WORK}/${name} ${WORK}/${name}/build "-DCMAKE_CXX_FLAGS=${warnings}"
+      -DCMAKE_PREFIX_PATH=${PREFIX} -DFETCHCONTENT_SOURCE_DIR_ZO=${SOURCE})
+    set(app ${WORK}/${name}/build/app)
+  else()
+    # The command with this test's compiler and warnings in place of c++.
+    use_installed_pc()
+    file(READ ${WORK}/${name}.sh command)
+    string(REGEX REPLACE "^c\\+\\+ " "'${CXX}' ${warnings} " command "${command}")
+    run(sh -c "cd '${WORK}' && ${command}")
+    set(ENV{LD_LIBRARY_PATH} ${libdir})
+    set(app ${WORK}/app)
+  endif()
+  file(READ ${WORK}/expected.txt expected)
+  string(STRIP "${expected}" expected)
+  expect_line(${app} "${expected}")
 elseif(MODE STREQUAL "no_gtest")
   file(REMOVE_RECURSE ${WORK})
   execute_process(
@@ -100,7 +133,7 @@ elseif(MODE STREQUAL "no_gtest")
 elseif(MODE STREQUAL "parent")
   # -fno-pie: this project's code is not position-independent, so its
   # shared library links only if zo's static objects are.
-  project_build(${consumer}/parent ${WORK}/build -DZO_SOURCE_DIR=${SOURCE}
+  project_build(${consumer}/parent ${WORK}/build -DZO_SOURCE_DIR=${SOURCE} -DZO_EXPECTED_VERSION=${VERSION}
     -DCMAKE_CXX_FLAGS=-fno-pie -DCMAKE_EXE_LINKER_FLAGS=-no-pie)
   file(REMOVE_RECURSE ${WORK}/prefix)
   run(${CMAKE_COMMAND} --install ${WORK}/build --prefix ${WORK}/prefix)
@@ -109,12 +142,17 @@ elseif(MODE STREQUAL "parent")
   if(NOT zo_config OR NOT EXISTS ${WORK}/prefix/share/doc/zo/LICENSE)
     message(FATAL_ERROR "zo's CMake package or licence was not installed with its parent")
   endif()
-  # cpack packs this project: its package, and no package of zo's.
+  # cpack packs this project: its package, and no package of zo's; in it,
+  # this project's program and no file of zo's.
   file(REMOVE_RECURSE ${WORK}/build/packages)
   run(${CPACK} --config ${WORK}/build/CPackConfig.cmake -B ${WORK}/build/packages)
   file(GLOB packages RELATIVE ${WORK}/build/packages ${WORK}/build/packages/*.*)
   if(NOT packages STREQUAL "zo_parent-package.tar.gz")
     message(FATAL_ERROR "cpack made '${packages}' instead of this project's zo_parent-package.tar.gz")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${WORK}/build/packages/${packages} OUTPUT_VARIABLE packed)
+  if(NOT packed MATCHES "bin/app\n" OR packed MATCHES "include/zo/|libzo|cmake/zo/|zo\\.pc|doc/zo/")
+    message(FATAL_ERROR "the package should hold this project's files and none of zo's:\n${packed}")
   endif()
   project_build(${consumer}/downstream ${WORK}/downstream -DCMAKE_PREFIX_PATH=${WORK}/prefix)
   expect_line(${WORK}/downstream/downstream "parent ok")
