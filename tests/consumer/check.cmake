@@ -19,7 +19,10 @@
 #                  configures, zo's version VERSION among it), built,
 #                  installed and its program run, its package packed by
 #                  cpack without a file of zo's, and a downstream project
-#                  built against its installed package and run.
+#                  built against its installed package and run;
+#   meson          the consumer's meson.build (MESON, NINJA), with WAY one of
+#                  pkg_config and cmake (against PREFIX) or subproject (zo's
+#                  source tree); ARGS are Meson options there.
 cmake_minimum_required(VERSION 3.21)  # this script's policies, as zo's build has them
 string(REPLACE "|" ";" args "${ARGS}")
 set(consumer ${SOURCE}/tests/consumer)
@@ -40,8 +43,7 @@ endfunction()
 # use_installed_pc(): pkg-config reads PREFIX's zo.pc; pcdir and libdir are
 # its folder and the library's.
 macro(use_installed_pc)
-  file(GLOB_RECURSE pc ${PREFIX}/zo.pc)
-  get_filename_component(pcdir "${pc}" DIRECTORY)
+  pc_dir(pcdir)
   get_filename_component(libdir "${pcdir}" DIRECTORY)
   set(ENV{PKG_CONFIG_PATH} ${pcdir})
 endmacro()
@@ -52,6 +54,16 @@ function(expect_line program line)
   if(NOT rc EQUAL 0 OR NOT out STREQUAL line)
     message(FATAL_ERROR "${program} exited with ${rc} and printed:\n${out}")
   endif()
+endfunction()
+# pc_dir(<var>): the folder of zo.pc in PREFIX (lib/pkgconfig, or the
+# multiarch one).
+function(pc_dir var)
+  file(GLOB_RECURSE pc ${PREFIX}/zo.pc)
+  if(NOT pc)
+    message(FATAL_ERROR "no zo.pc in ${PREFIX}")
+  endif()
+  get_filename_component(dir "${pc}" DIRECTORY)
+  set(${var} "${dir}" PARENT_SCOPE)
 endfunction()
 
 if(MODE STREQUAL "install")
@@ -156,6 +168,39 @@ elseif(MODE STREQUAL "parent")
   endif()
   project_build(${consumer}/downstream ${WORK}/downstream -DCMAKE_PREFIX_PATH=${WORK}/prefix)
   expect_line(${WORK}/downstream/downstream "parent ok")
+elseif(MODE STREQUAL "meson")
+  # Staged in WORK, with main.cpp, so that Meson writes nothing into zo's
+  # tree and subprojects/zo can be a link to zo's source. The build type is
+  # Meson's "plain": CXX_FLAGS carry this build's optimisation flags.
+  file(REMOVE_RECURSE ${WORK})
+  set(launcher "")
+  set(stage ${WORK}/source)
+  file(COPY ${consumer}/meson.build ${consumer}/meson_options.txt ${consumer}/main.cpp DESTINATION ${stage})
+  set(options --buildtype=plain ${args})
+  if(WAY STREQUAL "pkg_config")
+    use_installed_pc()
+    list(APPEND options -Dzo=pkg-config -Dpkg_config_path=${pcdir})
+  elseif(WAY STREQUAL "cmake")
+    # Meson links the package's library by its path and, unlike CMake, gives
+    # the program no run path to it: it runs with the install's lib folder
+    # on LD_LIBRARY_PATH, as it would with zo outside the system's paths.
+    use_installed_pc()
+    set(launcher ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir})
+    list(APPEND options -Dzo=cmake -Dcmake_prefix_path=${PREFIX})
+  elseif(WAY STREQUAL "subproject")
+    file(MAKE_DIRECTORY ${stage}/subprojects)
+    file(CREATE_LINK ${SOURCE} ${stage}/subprojects/zo SYMBOLIC)
+    list(APPEND options -Dzo=subproject)
+  else()
+    message(FATAL_ERROR "unknown Meson WAY '${WAY}'")
+  endif()
+  set(env CXX=${CXX} "CXXFLAGS=${CXX_FLAGS}" NINJA=${NINJA})
+  if(PKG_CONFIG)
+    list(APPEND env PKG_CONFIG=${PKG_CONFIG})
+  endif()
+  run(${CMAKE_COMMAND} -E env ${env} ${MESON} setup ${options} ${WORK}/build ${stage})
+  run(${CMAKE_COMMAND} -E env ${env} ${MESON} compile -C ${WORK}/build)
+  expect_line("${launcher};${WORK}/build/consumer" "consumer ok")
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

@@ -14,6 +14,13 @@
 #                          and exports with it, packs itself without zo's
 #                          files, and reads zo's version;
 #   consumer.no_gtest      zo configured as if GoogleTest were missing;
+#   consumer.meson.pkg_config, consumer.meson.cmake
+#                          a Meson project (meson.build) taking the install
+#                          through dependency('zo'), by pkg-config and by
+#                          CMake's package;
+#   consumer.meson.subproject
+#                          the same with zo's source tree as a CMake
+#                          subproject of Meson's cmake module;
 #   readme.<snippet>.<compiler>
 #                          the README's program built by each of its
 #                          snippets (readme.cmake: FetchContent given this
@@ -36,6 +43,18 @@ if(ZO_PKG_CONFIG)
   list(APPEND zo_consumer_modes pkg_config)
 else()
   message(STATUS "zo: pkg-config not found, consumer.pkg_config is left out (Debian: apt-get install pkg-config)")
+endif()
+# Meson runs its builds with Ninja, whatever generator this build uses.
+find_program(ZO_MESON meson)
+find_program(ZO_NINJA NAMES ninja ninja-build)
+if(ZO_MESON AND ZO_NINJA)
+  list(APPEND zo_consumer_modes meson.cmake meson.subproject)
+  if(ZO_PKG_CONFIG)
+    list(APPEND zo_consumer_modes meson.pkg_config)
+  endif()
+else()
+  message(STATUS "zo: meson or ninja not found, the consumer.meson.* tests are left out "
+                 "(Debian: apt-get install meson ninja-build)")
 endif()
 
 # zo's kind in this build, for the projects that take it as their users'.
@@ -68,12 +87,26 @@ foreach(mode IN LISTS zo_consumer_modes)
     list(APPEND args -DBUILD_SHARED_LIBS=ON -DZO_BUILD_SHARED=OFF)
   elseif(mode STREQUAL "subdirectory")
     list(APPEND args ${zo_consumer_kind})
+  elseif(mode MATCHES "^meson\\.")
+    set(args "")  # Meson options, not CMake's; the flags go in CXX_FLAGS
+    if(mode STREQUAL "meson.subproject")
+      if(ZO_BUILD_SHARED)
+        set(args -Dzo_shared=true)
+      else()
+        set(args -Dzo_shared=false)
+      endif()
+    endif()
   endif()
   string(REGEX REPLACE "\\..*" "" script_mode ${mode})
-  zo_consumer_test(consumer.${mode} ${script_mode} ${CMAKE_CXX_COMPILER} "${args}")
+  set(way "")  # what follows the first dot: the way of the meson.* modes
+  if(mode MATCHES "\\.(.*)$")
+    set(way ${CMAKE_MATCH_1})
+  endif()
+  zo_consumer_test(consumer.${mode} ${script_mode} ${CMAKE_CXX_COMPILER} "${args}"
+    -DMESON=${ZO_MESON} -DNINJA=${ZO_NINJA} -DWAY=${way})
   if(mode STREQUAL "install")
     set_tests_properties(consumer.${mode} PROPERTIES FIXTURES_SETUP zo_installed)
-  elseif(mode MATCHES "^(find_package|wrong_major|pkg_config)$")
+  elseif(mode MATCHES "^(find_package|wrong_major|pkg_config|meson\\.pkg_config|meson\\.cmake)$")
     set_tests_properties(consumer.${mode} PROPERTIES FIXTURES_REQUIRED zo_installed)
   endif()
 endforeach()

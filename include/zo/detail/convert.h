@@ -34,7 +34,8 @@ inline T to_int(float v) {
     // 64-bit results vectorises, and GCC compiles the selects below into
     // two branches per edge. There the truncating instruction is this rule
     // exactly (the truncated value, or 0x8000000000000000 for a NaN, an
-    // infinity or a value out of range), with no branch.
+    // infinity or a value out of range), with no branch. MSVC declares the
+    // intrinsic in the same header (_M_X64).
     if (sizeof(T) == 8) return static_cast<T>(_mm_cvttss_si64(_mm_set_ss(v)));
 #endif
     const float lo = static_cast<float>(std::numeric_limits<T>::min());  // -2^(N-1), exact
@@ -85,6 +86,8 @@ inline typename std::enable_if<is_int_coord<T>::value && (sizeof(T) <= 4), T>::t
     return (m >= std::numeric_limits<T>::min() && m <= std::numeric_limits<T>::max()) ? static_cast<T>(m)
                                                                                       : std::numeric_limits<T>::min();
 }
+// 64-bit T: through the GNU 128-bit integer. Compilers without it (cl) have
+// a 32-bit long, so that no coordinate type needs this form there.
 #if defined(__SIZEOF_INT128__)
 template <class T>
 inline typename std::enable_if<is_int_coord<T>::value && (sizeof(T) == 8), T>::type midpoint(T lo, T d) {

@@ -72,6 +72,12 @@ inline T opaque(T v) {
     return v;
 }
 #else
+// The memory form with a GNU compiler; with cl (MSVC), which has no GNU
+// inline assembly, the value itself: Visual Studio 2022 (17.0) and later
+// never contract under /fp:precise, their default. /fp:fast, /fp:contract
+// and older versions do, and no barrier in a header can stop them; what a
+// caller must do there is in the README ("Toolchains"). clang-cl is a Clang
+// and takes the register forms above.
 template <class T>
 inline T opaque(T v) {
 #if defined(__GNUC__) || defined(__clang__)

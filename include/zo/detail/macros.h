@@ -24,9 +24,14 @@
 
 // ZO_EXTERN_TEMPLATE declares an explicit instantiation that the library
 // defines and exports. Windows callers do not see it: with it, a caller
-// compiled without optimisation would reference inline members that the DLL
-// does not export. There each caller instantiates the inline members itself.
-#if defined(ZO_STATIC) || !(defined(_WIN32) || defined(__CYGWIN__)) || defined(ZO_BUILDING)
+// compiled without optimisation would reference inline members that a
+// mingw-w64 DLL does not export. There each caller instantiates the inline
+// members itself. With MSVC (_MSC_VER: cl, and clang-cl) the library does
+// not see it either: MSVC ignores dllexport on an explicit instantiation
+// declaration (warning C4910). There the exported named class that derives
+// from each instantiation (CzoPoint from CzoPointT<long>, ...) gives its
+// dllexport, or a caller's dllimport, to that base, with all its members.
+#if defined(ZO_STATIC) || !(defined(_WIN32) || defined(__CYGWIN__)) || (defined(ZO_BUILDING) && !defined(_MSC_VER))
 #define ZO_EXTERN_TEMPLATE(...) extern template class ZO_API __VA_ARGS__;
 #else
 #define ZO_EXTERN_TEMPLATE(...)
@@ -36,7 +41,8 @@
 // emitted by no translation unit that does not call it out of line, so the
 // library could not export it; while the library is built, this attribute
 // makes each library source that sees it emit (and so export) one copy.
-// Callers see nothing and inline the member as usual.
+// Callers see nothing and inline the member as usual. MSVC needs nothing:
+// its dllexport emits and exports every inline member of the class.
 #if defined(ZO_BUILDING) && (defined(__GNUC__) || defined(__clang__))
 #define ZO_EMIT __attribute__((used))
 #else
@@ -52,7 +58,7 @@
 // the library's.
 
 // ZO_COLD keeps a function out of line and out of its callers' hot paths
-// (the queue's growth).
+// (the queue's growth). With MSVC it is empty: a hint only.
 #if defined(__GNUC__) || defined(__clang__)
 #define ZO_COLD __attribute__((noinline, cold))
 #else
@@ -82,8 +88,11 @@
 // makes them different symbols: the linker can never hand a copy that
 // aborts to a caller that catches, also where neither inlines them (an
 // unoptimised build, a member's address taken). The test is ZO_DETAIL_THROWS,
-// which also chooses zo::detail::failure_mode (zo/detail/queue.h). With exceptions the
-// names stay those that the library exports.
+// which also chooses zo::detail::failure_mode (zo/detail/queue.h). With
+// exceptions the names stay those that the library exports. MSVC's decorated
+// names have no such tag (cl has no abi_tag, and clang-cl ignores it there):
+// under MSVC the translation units that use CzoQueue must all be built with
+// exceptions (/EHsc, the default of CMake and Visual Studio) or all without.
 #if !defined(ZO_DETAIL_THROWS) && (defined(__GNUC__) || defined(__clang__))
 #define ZO_GROWS __attribute__((abi_tag("zo_no_exceptions")))
 #else
@@ -91,7 +100,8 @@
 #endif
 
 // ZO_DETAIL_PAIRS: two doubles fit one register with a packed multiply
-// (SSE2, arm64), which Dot and getLength use (see zo/detail/vector.h).
+// (SSE2, arm64), which Dot and getLength use (see zo/detail/vector.h). It
+// needs GNU vector types: cl takes the scalar products instead.
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__SSE2__) || defined(__aarch64__))
 #define ZO_DETAIL_PAIRS 1
 #endif
