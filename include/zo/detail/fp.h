@@ -66,7 +66,9 @@ inline T opaque(T v) {
 }
 #elif defined(__wasm__)
 // WebAssembly has no fused multiply-add instruction, so nothing can fuse a
-// product: the value passes as it is, at no cost.
+// product: the value passes as it is, at no cost (an asm would stop the
+// vectoriser). Relaxed SIMD's madd is not contracted into either (checked
+// with Emscripten 3.1.6, -msimd128 -mrelaxed-simd -ffp-contract=fast -O3).
 template <class T>
 inline T opaque(T v) {
     return v;
