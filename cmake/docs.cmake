@@ -1,10 +1,8 @@
 # The API reference: `cmake --build <build dir> --target docs` runs Doxygen
 # over the public headers and docs/mainpage.dox into <build dir>/docs/html
-# (index.html), then checks the pages with docs/check.cmake (the main page
-# links to every class of the headers, the one-liners name their coordinate
-# types, no "More..." link leads to a repeat of its line). Any Doxygen
-# warning, an undocumented member among them, fails the target, and so does
-# the check.
+# (index.html), then checks the pages with docs/check.cmake (its header says
+# what it checks). Any Doxygen warning, an undocumented member or a missing
+# snippet among them, fails the target, and so does the check.
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
   message(STATUS "zo: Doxygen not found, no `docs` target (Debian: apt-get install doxygen)")
@@ -23,6 +21,7 @@ add_custom_command(
           -P ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/docs.stamp
   DEPENDS ${zo_public_headers} ${PROJECT_BINARY_DIR}/Doxyfile ${PROJECT_SOURCE_DIR}/docs/mainpage.dox
+          ${PROJECT_SOURCE_DIR}/docs/DoxygenLayout.xml ${PROJECT_SOURCE_DIR}/examples/snippets.cpp
           ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMENT "API reference (Doxygen) in ${ZO_DOCS_OUTPUT_DIR}/html"
   VERBATIM)

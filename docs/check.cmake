@@ -10,7 +10,15 @@
 #   names its coordinate types: a named class the type of its template's
 #   argument (CzoRectn: int), a template every type it is exported for
 #   (ZO_EXTERN_TEMPLATE).
-# - Every class, file and member that has a detailed section has a one-line
+# - Each class page opens with its rules (docs/DoxygenLayout.xml): the first
+#   thing under its title is the section "Rules", which starts with the
+#   class's one-liner and says more, before the include line and the member
+#   list. The page of each class that derives from none (a family's own:
+#   CzoRectT, CzoQueue, ...) shows an example there, and so does the main
+#   page.
+# - The search index (Doxygen's JavaScript search, which needs no server)
+#   lists every class with a link to its page.
+# - Every file and member that has a detailed section has a one-line
 #   description, and no detailed section only repeats that line: a "More..."
 #   link always leads to more.
 cmake_minimum_required(VERSION 3.20)
@@ -53,6 +61,7 @@ endfunction()
 # "class CzoRectT {" after its template line). The helpers of zo::detail
 # live in zo/detail/, which this glob does not read.
 set(classes "")
+set(family_classes "")
 file(GLOB headers "${ZO_HEADERS}/*.h")
 foreach(header IN LISTS headers)
   file(READ "${header}" text)
@@ -71,6 +80,9 @@ foreach(header IN LISTS headers)
       list(APPEND types "${type}")
     endforeach()
     set(types_of_${name} "${types}")
+    if(NOT line MATCHES ": public ")
+      list(APPEND family_classes ${name})
+    endif()
   endforeach()
 endforeach()
 list(LENGTH classes class_count)
@@ -94,6 +106,8 @@ foreach(name IN LISTS classes)
     endif()
     if(NOT title MATCHES ": ${name}(&lt; [A-Za-z0-9_, ]+ &gt;)? Class( Template)? Reference$")
       problem("index.html: the link to ${name} leads to ${page} (\"${title}\"), not to its class page")
+    else()
+      set(page_of_${name} "${page}")
     endif()
   endif()
   # The class list's one-liner names the coordinate types.
@@ -107,6 +121,60 @@ foreach(name IN LISTS classes)
       problem("annotated.html: the one-liner of ${name} (\"${desc}\") does not name its coordinate type ${type}")
     endif()
   endforeach()
+endforeach()
+
+# --- Each class page opens with its rules --------------------------------------
+set(rules_heading "<a name=\"details\" id=\"details\"></a><h2 class=\"groupheader\">Rules</h2>")
+foreach(name IN LISTS classes)
+  if(NOT DEFINED page_of_${name})
+    continue()  # reported above
+  endif()
+  set(page "${page_of_${name}}")
+  file(READ "${ZO_HTML}/${page}" html)
+  between(opening "${html}" "<div class=\"contents\">" "<table class=\"memberdecls\">")
+  string(STRIP "${opening}" opening)
+  string(FIND "${opening}" "${rules_heading}" at)
+  if(NOT at EQUAL 0)
+    problem("${page}: the page of ${name} does not open with its rules (the section \"Rules\" above the member list; "
+            "docs/DoxygenLayout.xml)")
+    continue()
+  endif()
+  between(brief "${annotated}" ">${name}</a></td><td class=\"desc\">" "</td>")
+  text_of(brief "${brief}")
+  # A template's page puts its template<...> line first.
+  string(REGEX REPLACE "<div class=\"compoundTemplParams\">[^<]*(<br />[^<]*)?</div>" "" rules "${opening}")
+  text_of(rules "${rules}")
+  string(REGEX REPLACE "^Rules " "" rules "${rules}")
+  string(LENGTH "${brief}" n)
+  string(SUBSTRING "${rules}" 0 ${n} start)
+  if(NOT start STREQUAL brief)
+    problem("${page}: the rules of ${name} do not start with its one-liner (\"${brief}\")")
+  elseif(rules STREQUAL brief)
+    problem("${page}: the rules of ${name} add nothing to its one-liner (\"${brief}\"): a class comment states the "
+            "rules after its first line")
+  endif()
+  if(name IN_LIST family_classes AND NOT opening MATCHES "<div class=\"fragment\">")
+    problem("${page}: the rules of ${name} show no example (a snippet of examples/snippets.cpp)")
+  endif()
+endforeach()
+if(NOT index MATCHES "<div class=\"fragment\">")
+  problem("index.html: the main page shows no example (a snippet of examples/snippets.cpp)")
+endif()
+
+# --- The search index lists every class -----------------------------------------
+file(GLOB search_files "${ZO_HTML}/search/classes_*.js")
+set(search_index "")
+foreach(path IN LISTS search_files)
+  file(READ "${path}" text)
+  string(APPEND search_index "${text}")
+endforeach()
+if(NOT index MATCHES "search/searchdata\\.js")
+  problem("index.html: no search (SEARCHENGINE in docs/Doxyfile.in)")
+endif()
+foreach(name IN LISTS classes)
+  if(DEFINED page_of_${name} AND NOT search_index MATCHES "\\['${name}',\\['\\.\\./${page_of_${name}}'")
+    problem("search/classes_*.js: the search index has no entry for ${name}")
+  endif()
 endforeach()
 
 # --- Every detailed section adds to its one-liner -----------------------------
@@ -153,11 +221,11 @@ endforeach()
 
 if(NOT problems STREQUAL "")
   if(problems MATCHES "only repeats")
-    string(APPEND problems "A detailed section that only repeats its one-liner comes from a comment of several lines "
-           "that is one sentence (end it with an empty /// line) or from a trailing ///< comment directly followed "
-           "by the next member's /// comment (put a blank line between them); see docs/Doxyfile.in.\n")
+    string(APPEND problems "A detailed section that only repeats its one-liner: see \"Document every member\" in "
+           "CONTRIBUTING.md for how to lay out the comment.\n")
   endif()
   message(FATAL_ERROR "docs check: the API reference in ${ZO_HTML} has these problems:\n${problems}")
 endif()
 list(JOIN classes ", " listed)
-message(STATUS "docs check: the main page's class table links to all ${class_count} classes (${listed})")
+message(STATUS "docs check: the main page's class table links to all ${class_count} classes (${listed}), each page opens "
+               "with its rules, and the search index lists them")

@@ -271,6 +271,26 @@ TEST(QueueBlockPush, NegativeLengthDoesNothing) {
     EXPECT_TRUE(Holds(q, pattern(280, 20)));
 }
 
+// A zero-length block never reads src, so a null src is allowed: it copies
+// nothing and follows the growth test as any zero-length block does. The
+// asan preset's UndefinedBehaviorSanitizer reports a memcpy from a null
+// pointer even of zero bytes, on the push's own copy and on the growth's.
+TEST(QueueBlockPush, ZeroLengthFromANullSourceCopiesNothing) {
+    Q q;
+    push_block(q, pattern(300));
+    q.pop(20);
+    const Fields before = fields(q);
+    q.push(null_src(), 0);
+    EXPECT_TRUE(Unchanged(q, before));
+
+    Q full;
+    push_each(full, pattern(1024));  // head + count == capacity: the push grows, to the same capacity
+    full.pop(24);
+    full.push(null_src(), 0);
+    EXPECT_TRUE(FieldsAre(full, 0, 1000, 1024));
+    EXPECT_TRUE(Holds(full, pattern(1000, 24)));
+}
+
 // Checked after each push: a negative length taken as 0 would grow a full
 // buffer to a new one of the same size, and a second such growth may get
 // the first buffer back from the allocator, so a check after both pushes

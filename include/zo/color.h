@@ -14,6 +14,9 @@
 /// zoColor4f stores r, g, b and a exactly as given: no clamping, no scaling,
 /// any float (negative, above 1, infinite, NaN) is stored and read back bit
 /// for bit. It has no arithmetic and no comparison.
+///
+/// Example:
+/// \snippet snippets.cpp colour
 class ZO_API zoColor4f {
 public:
     float r;  ///< first component

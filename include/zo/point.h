@@ -22,6 +22,9 @@
 /// polymorphic named points: the same two fields plus a virtual destructor.
 /// Members inherited from the template that make a new point return the
 /// template type; nothing converts a CzoPointT<T> into a named point.
+///
+/// Example:
+/// \snippet snippets.cpp points
 template <class T>
 class CzoPointT {
 public:
@@ -75,9 +78,8 @@ public:
     }
 };
 
-// The exported instantiations, declared before CzoPoint, CzoPointf and
-// CzoPointd derive from them (declared after, their export attribute would
-// be ignored: see zo/detail/macros.h).
+// The exported instantiations, before any class derives from them (see
+// ZO_EXTERN_TEMPLATE in zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoPointT<long>)
 ZO_EXTERN_TEMPLATE(CzoPointT<float>)
 ZO_EXTERN_TEMPLATE(CzoPointT<double>)

@@ -22,20 +22,19 @@
 /// the queue (head returns to 0) or when the buffer grows (the held bytes move
 /// to the start of the new buffer).
 ///
-/// Growth rules (the fields are 32-bit; no sum of them ever wraps):
-///   - push(c):        grows to 2 * capacity when head + count >= capacity.
-///   - push(src, len): grows to capacity + 2 * len when
-///                     head + count + len >= capacity (so a block that would
-///                     exactly fill the buffer also grows it).
-///   - reserve(n):     grows to the larger of head + count + n + 1 and
-///                     2 * capacity when capacity < head + count + n + 1.
+/// The buffer grows only in the pushes and reserve(), each by the test and to
+/// the capacity given on its own line below; a growth moves the held bytes to
+/// the start of a new buffer (head becomes 0). The fields are 32-bit, and no
+/// sum of them ever wraps.
 ///
 /// A growth whose new capacity does not fit in 32 bits throws
 /// std::bad_array_new_length; a failed allocation throws std::bad_alloc.
 /// Either way the queue is left exactly as it was (strong guarantee). In a
-/// caller compiled without exceptions, a growth beyond 32 bits calls
-/// std::abort() instead (and a failed allocation ends the program, as new
-/// does in such code).
+/// caller compiled without exceptions, a growth beyond 32 bits instead writes
+/// one line to standard error, naming the member, such as
+/// "zo: CzoQueue::reserve(n): more than 4294967295 bytes", and calls
+/// std::abort(): that line is the only output zo ever makes. A failed
+/// allocation there ends the program, as new does in such code.
 ///
 /// Every growth copies all held bytes. Block pushes grow by twice the block
 /// only, so accumulating n bytes in blocks of b bytes without popping copies
@@ -46,6 +45,9 @@
 /// reserve that grows the buffer, or until the queue is destroyed. Writing
 /// the public fields is outside the contract; they are public so that callers
 /// can read them.
+///
+/// Example:
+/// \snippet snippets.cpp queue
 class ZO_API CzoQueue {
 public:
     std::uint32_t head;      ///< offset in buffer of the first held byte
@@ -73,17 +75,22 @@ public:
         buffer[h + n] = c;
         count = n + 1;
     }
-    /// Appends the len bytes at src (only read; may lie inside this queue's
-    /// own buffer); grows to capacity + 2 * len first when
-    /// head + count + len >= capacity. A negative len does nothing. Blocks
-    /// pushed without pops cost quadratic time in the bytes held (each growth
-    /// copies them all and adds only 2 * len): reserve() the total first.
+    /// Appends the len bytes at src; grows to capacity + 2 * len first when
+    /// head + count + len >= capacity.
+    ///
+    /// src must point to len readable bytes (only read; they may lie inside
+    /// this queue's own buffer). src is read only when len > 0, so with
+    /// len <= 0 it may be null: a negative len does nothing, and len == 0
+    /// copies nothing (it still grows, to the same capacity, when
+    /// head + count == capacity). Blocks pushed without pops cost quadratic
+    /// time in the bytes held (each growth copies them all and adds only
+    /// 2 * len): reserve() the total first.
     ZO_EMIT ZO_GROWS void push(char* src, int len) {
         if (len < 0) return;
         const std::uint32_t n = static_cast<std::uint32_t>(len);
         if (static_cast<std::uint64_t>(head) + count + n >= capacity) {
             zo::detail::queue_grow<zo::detail::failure_mode>(*this, capacity + 2 * static_cast<std::uint64_t>(n), src,
-                                                             n);
+                                                             n, "CzoQueue::push(src, len)");
             return;
         }
         if (n != 0) std::memcpy(buffer + head + count, src, n);
@@ -95,7 +102,8 @@ public:
         const std::uint64_t needed = static_cast<std::uint64_t>(head) + count + n + 1;
         if (needed <= capacity) return;
         const std::uint64_t twice = 2 * static_cast<std::uint64_t>(capacity);
-        zo::detail::queue_grow<zo::detail::failure_mode>(*this, needed > twice ? needed : twice, nullptr, 0);
+        zo::detail::queue_grow<zo::detail::failure_mode>(*this, needed > twice ? needed : twice, nullptr, 0,
+                                                         "CzoQueue::reserve(n)");
     }
 
     // --- Queries (non-const, though they change nothing) ---

@@ -29,13 +29,18 @@
 /// a member names another precision (getCenter/getVCenter, the range tests and
 /// MulDiv). No product is fused with a sum into a multiply-add.
 ///
-/// Rectangle operands are passed by pointer and may point to this rectangle;
-/// every member gives the result it would give with a copy, except UnionRect,
-/// whose overlap test reads the operands after the union is stored.
+/// Rectangle operands are passed by pointer: each must point to a rectangle
+/// of the same type (never null; nothing checks), and it may be this
+/// rectangle. Every member gives the result it would give with a copy,
+/// except UnionRect, whose overlap test reads the operands after the union
+/// is stored.
 ///
 /// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
 /// the named rectangles. Members inherited from the template that make a new
 /// rectangle return CzoRectT<T>; copy one into a named rectangle with CopyRect.
+///
+/// Example:
+/// \snippet snippets.cpp rectangles
 template <class T>
 class CzoRectT {
 public:
@@ -243,9 +248,8 @@ public:
     }
 };
 
-// The exported instantiations, declared before the named rectangles derive from them
-// (declared after, their export attribute would be ignored: see
-// zo/detail/macros.h).
+// The exported instantiations, before any class derives from them (see
+// ZO_EXTERN_TEMPLATE in zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoRectT<int>)
 ZO_EXTERN_TEMPLATE(CzoRectT<long>)
 ZO_EXTERN_TEMPLATE(CzoRectT<float>)

@@ -28,6 +28,9 @@
 /// zoVector3d is the polymorphic named vector: the same fields plus a virtual
 /// destructor, with its own scaling and cross product returning zoVector3d.
 /// Nothing converts a CzoVectorT<double> into a zoVector3d.
+///
+/// Example:
+/// \snippet snippets.cpp vectors
 template <class T>
 class CzoVectorT {
 public:
@@ -130,9 +133,8 @@ public:
     }
 };
 
-// The exported instantiations, declared before zoVector3d derives from them
-// (declared after, their export attribute would be ignored: see
-// zo/detail/macros.h).
+// The exported instantiation, before any class derives from it (see
+// ZO_EXTERN_TEMPLATE in zo/detail/macros.h).
 ZO_EXTERN_TEMPLATE(CzoVectorT<double>)
 
 /// The named vector of three double components.

@@ -1,9 +1,12 @@
 // A caller built without exceptions (and without RTTI): every family works,
-// the queue's growth included; a growth beyond 32 bits calls std::abort().
-//   zo_no_exceptions (or zo_no_rtti) families|aborts|catches|default-aborts
+// the queue's growth included; a growth beyond 32 bits writes zo's line on
+// standard error and calls std::abort().
+//   zo_no_exceptions (or zo_no_rtti) families|catches
+//   zo_no_exceptions (or zo_no_rtti) aborts push|block|reserve|default
 // Exit status 0 when the mode's checks hold ("aborts" prints a line from
-// the handler of SIGABRT instead; "catches" exits with 77, skipped, where
-// the part built with exceptions cannot catch either).
+// the handler of SIGABRT on standard error, after zo's own line; "catches"
+// exits with 77, skipped, where the part built with exceptions cannot catch
+// either).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -99,10 +102,12 @@ void families() {
 }
 
 // Only async-signal-safe calls: write and _Exit (stdio may hold a lock, and
-// ThreadSanitizer's deferred signal delivery then never returns).
+// ThreadSanitizer's deferred signal delivery then never returns). The lines
+// go to standard error, after zo's own, so that their order holds also
+// where the two streams are captured apart (wine).
 extern "C" void on_abort(int) {
     static const char line[] = "std::abort() called\n";
-    const int ignored = static_cast<int>(write(1, line, sizeof line - 1));
+    const int ignored = static_cast<int>(write(2, line, sizeof line - 1));
     (void)ignored;
     std::_Exit(0);
 }
@@ -112,28 +117,65 @@ extern "C" void on_abort(int) {
 // this code by the linker. It is told apart by its own line and status.
 [[noreturn]] void on_terminate() {
     static const char line[] = "std::terminate() called: the growth threw\n";
-    const int ignored = static_cast<int>(write(1, line, sizeof line - 1));
+    const int ignored = static_cast<int>(write(2, line, sizeof line - 1));
     (void)ignored;
     std::_Exit(3);
 }
 
-// Called through a pointer, so that this translation unit keeps an
-// out-of-line copy of its own (see catches.cpp).
+// Each growing member, given a growth beyond 32 bits. Each is called through
+// a pointer, so that this translation unit keeps an out-of-line copy of its
+// own (see catches.cpp). Only the fields that the growth test reads are
+// faked: the growth fails before it allocates or reads a byte.
+void push_beyond_32_bits() {
+    void (CzoQueue::*volatile push)(char) = &CzoQueue::push;
+    CzoQueue q;
+    q.capacity = 0x80000000u;  // full: head + count == capacity, and 2 * capacity == 2^32
+    q.head = 0x80000000u;
+    (q.*push)('a');
+}
+void block_push_beyond_32_bits() {
+    void (CzoQueue::*volatile push)(char*, int) = &CzoQueue::push;
+    CzoQueue q;
+    char byte = 'a';
+    q.capacity = 0xFFFFFFFFu;  // full, and capacity + 2 * len == 2^32 + 1
+    q.head = 0xFFFFFFFFu;
+    (q.*push)(&byte, 1);
+}
 void reserve_beyond_32_bits() {
     void (CzoQueue::*volatile reserve)(unsigned int) = &CzoQueue::reserve;
     CzoQueue q;
-    std::set_terminate(on_terminate);
-    std::signal(SIGABRT, on_abort);
     (q.*reserve)(0xFFFFFFFFu);
-    std::puts("reserve beyond 32 bits returned");
 }
 
-// The same, in the part built with the build's own exception setting.
-void reserve_beyond_32_bits_in_the_default_part() {
-    std::set_terminate(on_terminate);
-    std::signal(SIGABRT, on_abort);
-    reserve_beyond_32_bits_with_exceptions();
-    std::puts("reserve beyond 32 bits returned");
+struct Abort {
+    const char* member;
+    void (*grow)();
+};
+const Abort aborts[] = {
+    {"push", push_beyond_32_bits},
+    {"block", block_push_beyond_32_bits},
+    {"reserve", reserve_beyond_32_bits},
+    // reserve in catches.cpp, the part built with the build's own setting:
+    // it aborts too where nothing can catch (Emscripten's default build).
+    {"default", reserve_beyond_32_bits_with_exceptions},
+};
+
+// Runs the growth of the named member, which must end in std::abort().
+int grow_beyond_32_bits(const char* member) {
+    for (const Abort& a : aborts) {
+        if (std::strcmp(member, a.member) != 0) continue;
+        std::set_terminate(on_terminate);
+        std::signal(SIGABRT, on_abort);
+        // A buffered stderr, as a caller may set: the line must still come
+        // out before the program ends in std::abort(), which flushes nothing.
+        static char buffered[BUFSIZ];
+        std::setvbuf(stderr, buffered, _IOFBF, sizeof buffered);
+        a.grow();
+        std::printf("the growth of %s beyond 32 bits returned\n", member);
+        return 1;
+    }
+    std::printf("no member %s\n", member);
+    return 2;
 }
 
 }  // namespace
@@ -143,11 +185,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(mode, "families") == 0) {
         families();
     } else if (std::strcmp(mode, "aborts") == 0) {
-        reserve_beyond_32_bits();
-        return 1;
-    } else if (std::strcmp(mode, "default-aborts") == 0) {
-        reserve_beyond_32_bits_in_the_default_part();
-        return 1;
+        return grow_beyond_32_bits(argc > 2 ? argv[2] : "");
     } else if (std::strcmp(mode, "catches") == 0) {
         if (!catching_with_exceptions()) {
             std::puts("skipped: nothing catches a throw in this build");
@@ -155,7 +193,7 @@ int main(int argc, char** argv) {
         }
         check(reserve_throws_with_exceptions(), "reserve beyond 32 bits where exceptions are on");
     } else {
-        std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts|catches|default-aborts");
+        std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts push|block|reserve|default|catches");
         return 2;
     }
     return failures == 0 ? 0 : 1;

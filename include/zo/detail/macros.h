@@ -31,6 +31,14 @@
 // declaration (warning C4910). There the exported named class that derives
 // from each instantiation (CzoPoint from CzoPointT<long>, ...) gives its
 // dllexport, or a caller's dllimport, to that base, with all its members.
+//
+// The declarations (ZO_EXTERN_TEMPLATE(CzoPointT<long>) and the others, in
+// each family's header) must come before the named class that derives from
+// the template (class ZO_API CzoPoint : public CzoPointT<long>): deriving
+// instantiates the template, and a visibility or dllexport attribute given
+// after that is ignored (GCC warns "type attributes ignored after type is
+// already defined"), so that callers would emit hidden copies of the members
+// instead of using the library's.
 #if defined(ZO_STATIC) || !(defined(_WIN32) || defined(__CYGWIN__)) || (defined(ZO_BUILDING) && !defined(_MSC_VER))
 #define ZO_EXTERN_TEMPLATE(...) extern template class ZO_API __VA_ARGS__;
 #else
@@ -48,14 +56,6 @@
 #else
 #define ZO_EMIT
 #endif
-
-// ZO_EXTERN_TEMPLATE(CzoPointT<long>) and the other declarations must come
-// before the named class that derives from the template (class ZO_API
-// CzoPoint : public CzoPointT<long>): deriving instantiates the template,
-// and a visibility or dllexport attribute given after that is ignored
-// (GCC warns "type attributes ignored after type is already defined"), so
-// that callers would emit hidden copies of the members instead of using
-// the library's.
 
 // ZO_COLD keeps a function out of line and out of its callers' hot paths
 // (the queue's growth). With MSVC it is empty: a hint only.
