@@ -9,6 +9,12 @@
 #   ci_step NAME COMMAND...        # timed, logged, recorded
 #   ci_summary "CI"                # the table; fails if a step failed
 
+# Builds and CTest runs use every core of the machine, unless the caller has
+# set its own level: the presets fix no job count, and CTest runs one test
+# at a time when CTEST_PARALLEL_LEVEL is unset.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 # ci_init LOGDIR: where the steps' logs go; starts an empty table.
 ci_init() {
     ci_logs=$(pwd)/$1

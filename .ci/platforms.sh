@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
-# The platform builds: Windows 32-bit (the reference platform) and 64-bit,
-# cross-built with mingw-w64 and tested under wine; Linux 32-bit x86 (the
-# i686 cross g++, run natively); clang++ on Linux x86-64, with default flags
-# and with -O3 -march=native -ffp-contract=fast; Linux on arm64, ppc64le,
-# s390x, riscv64 and armhf (also with VFPv4), cross-built at -O3 and tested
-# under qemu-user; WebAssembly (wasm32) with Emscripten, with exception
-# catching and with its default, tested under node. Installs what they need
-# (Debian packages; nothing is done when everything is there), then runs
-# each one's workflow preset (configure, build once, test in parallel) as a
-# step of its own (.ci/lib.sh) and prints its time; logs in
+# The platform builds: every workflow preset that cmake/platform-presets.cmake
+# takes for a platform by its name (the README's Platforms table has a row for
+# each, and the test platforms.readme checks that it does). Installs what
+# they need (Debian packages; nothing is done when everything is there), then
+# runs each one's workflow preset (configure, build once, test in parallel)
+# as a step of its own (.ci/lib.sh) and prints its time; logs in
 # out/ci-platforms/.
 #
 #   .ci/platforms.sh [preset...]    default: all of them
@@ -18,11 +14,6 @@ source .ci/lib.sh
 ci_init out/ci-platforms
 
 presets=("$@")
-if [ ${#presets[@]} -eq 0 ]; then
-    presets=(windows-x86 windows-x64 linux-x86 clang clang-native
-             linux-arm64 linux-ppc64le linux-s390x linux-riscv64 linux-armhf linux-armhf-vfpv4
-             wasm32 wasm32-noexcept)
-fi
 
 # --- Packages ------------------------------------------------------------------
 # The -posix mingw-w64 compilers (the win32 thread model has no std::thread),
@@ -37,6 +28,10 @@ ci_install cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
     g++-aarch64-linux-gnu g++-powerpc64le-linux-gnu g++-s390x-linux-gnu \
     g++-riscv64-linux-gnu g++-arm-linux-gnueabihf qemu-user emscripten
 ci_require_presets
+if [ ${#presets[@]} -eq 0 ]; then
+    list=$(cmake -P cmake/platform-presets.cmake)
+    mapfile -t presets <<<"$list"
+fi
 
 # --- Workflows -------------------------------------------------------------------
 # Both Windows builds share one wine prefix (a 64-bit prefix runs 32- and

@@ -9,7 +9,7 @@
 #include <new>
 #include <utility>
 
-#include "support/testing.h"
+#include "support/color.h"
 
 namespace {
 
@@ -17,13 +17,6 @@ using zt::same_object;
 using zt::volatile_load;
 
 typedef zt::special<float> S;
-
-void expect_bits(const zoColor4f& c, float r, float g, float b, float a) {
-    EXPECT_EQ(zt::bits(c.r), zt::bits(r));
-    EXPECT_EQ(zt::bits(c.g), zt::bits(g));
-    EXPECT_EQ(zt::bits(c.b), zt::bits(b));
-    EXPECT_EQ(zt::bits(c.a), zt::bits(a));
-}
 
 TEST(Colour, DefaultIsFourPositiveZeros) {
     const zoColor4f c;
@@ -50,16 +43,16 @@ TEST(Colour, DefaultConstructionOverwritesWhateverWasInTheStorage) {
     for (std::size_t i = 0; i < 4; ++i)
         std::memcpy(storage + i * sizeof(float), &nz, sizeof nz);
     zoColor4f* d = new (storage) zoColor4f();
-    expect_bits(*d, 0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(zt::BitsAre(*d, {0.0f, 0.0f, 0.0f, 0.0f}));
     d->~zoColor4f();
 
     // And on the heap, one and many.
     zoColor4f* h = new zoColor4f;
-    expect_bits(*h, 0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(zt::BitsAre(*h, {0.0f, 0.0f, 0.0f, 0.0f}));
     delete h;
     zoColor4f* arr = new zoColor4f[4];
     for (int i = 0; i < 4; ++i)
-        expect_bits(arr[i], 0.0f, 0.0f, 0.0f, 0.0f);
+        EXPECT_TRUE(zt::BitsAre(arr[i], {0.0f, 0.0f, 0.0f, 0.0f}));
     delete[] arr;
 }
 
@@ -74,7 +67,7 @@ TEST(Colour, ConstructorStoresTheComponentsInOrder) {
 TEST(Colour, SetReplacesAllFourUnclamped) {
     zoColor4f c(0.25f, 0.5f, 0.75f, 1.0f);
     c.set(2.0f, -1.0f, 0.0f, 0.5f);
-    expect_bits(c, 2.0f, -1.0f, 0.0f, 0.5f);
+    EXPECT_TRUE(zt::BitsAre(c, {2.0f, -1.0f, 0.0f, 0.5f}));
     c.set(0.1f, 0.2f, 0.3f, 0.4f);
     EXPECT_EQ(c.r, 0.1f);
     EXPECT_EQ(c.g, 0.2f);
@@ -95,16 +88,16 @@ TEST(Colour, AnyFloatIsStoredUnchanged) {
     };
     for (const auto& k : cases) {
         const zoColor4f made(volatile_load(k.r), volatile_load(k.g), volatile_load(k.b), volatile_load(k.a));
-        expect_bits(made, k.r, k.g, k.b, k.a);
+        EXPECT_TRUE(zt::BitsAre(made, {k.r, k.g, k.b, k.a}));
         zoColor4f set;
         set.set(volatile_load(k.r), volatile_load(k.g), volatile_load(k.b), volatile_load(k.a));
-        expect_bits(set, k.r, k.g, k.b, k.a);
+        EXPECT_TRUE(zt::BitsAre(set, {k.r, k.g, k.b, k.a}));
     }
     const zoColor4f n(nan, negnan, nan, negnan);
-    expect_bits(n, nan, negnan, nan, negnan);
+    EXPECT_TRUE(zt::BitsAre(n, {nan, negnan, nan, negnan}));
     zoColor4f m;
     m.set(negnan, nan, negnan, nan);
-    expect_bits(m, negnan, nan, negnan, nan);
+    EXPECT_TRUE(zt::BitsAre(m, {negnan, nan, negnan, nan}));
 }
 
 TEST(Colour, SetAndConstructorGiveTheSameColour) {
@@ -119,9 +112,9 @@ TEST(Colour, CopyConstructionCopiesTheBits) {
     const float nan = volatile_load(S::nan_payload());
     const zoColor4f src(volatile_load(-0.0f), nan, volatile_load(-S::inf()), volatile_load(S::denorm_min()));
     const zoColor4f copy(src);
-    expect_bits(copy, -0.0f, nan, -S::inf(), S::denorm_min());
+    EXPECT_TRUE(zt::BitsAre(copy, {-0.0f, nan, -S::inf(), S::denorm_min()}));
     const zoColor4f copy2 = src;
-    expect_bits(copy2, -0.0f, nan, -S::inf(), S::denorm_min());
+    EXPECT_TRUE(zt::BitsAre(copy2, {-0.0f, nan, -S::inf(), S::denorm_min()}));
 }
 
 TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
@@ -130,23 +123,23 @@ TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
     zoColor4f dst(1.0f, 2.0f, 3.0f, 4.0f);
     zoColor4f& r = (dst = src);
     EXPECT_EQ(&r, &dst);
-    expect_bits(dst, nan, nan, -nan, -0.0f);
-    expect_bits(src, nan, nan, -nan, -0.0f);
+    EXPECT_TRUE(zt::BitsAre(dst, {nan, nan, -nan, -0.0f}));
+    EXPECT_TRUE(zt::BitsAre(src, {nan, nan, -nan, -0.0f}));
 
     // From a temporary: the copy assignment again.
     zoColor4f& r2 = (dst = zoColor4f(0.5f, -0.0f, 2.0f, -3.0f));
     EXPECT_EQ(&r2, &dst);
-    expect_bits(dst, 0.5f, -0.0f, 2.0f, -3.0f);
+    EXPECT_TRUE(zt::BitsAre(dst, {0.5f, -0.0f, 2.0f, -3.0f}));
     zoColor4f tmp(5.0f, 6.0f, 7.0f, 8.0f);
     dst = std::move(tmp);
-    expect_bits(dst, 5.0f, 6.0f, 7.0f, 8.0f);
-    expect_bits(tmp, 5.0f, 6.0f, 7.0f, 8.0f);
+    EXPECT_TRUE(zt::BitsAre(dst, {5.0f, 6.0f, 7.0f, 8.0f}));
+    EXPECT_TRUE(zt::BitsAre(tmp, {5.0f, 6.0f, 7.0f, 8.0f}));
 
     // Chained, as the reference result allows.
     zoColor4f a, b;
     a = b = src;
-    expect_bits(a, nan, nan, -nan, -0.0f);
-    expect_bits(b, nan, nan, -nan, -0.0f);
+    EXPECT_TRUE(zt::BitsAre(a, {nan, nan, -nan, -0.0f}));
+    EXPECT_TRUE(zt::BitsAre(b, {nan, nan, -nan, -0.0f}));
 }
 
 TEST(Colour, SelfAssignmentLeavesTheColourUnchanged) {
@@ -154,18 +147,18 @@ TEST(Colour, SelfAssignmentLeavesTheColourUnchanged) {
     zoColor4f c(nan, -0.0f, 0.75f, -nan);
     zoColor4f& r = (c = same_object(c));
     EXPECT_EQ(&r, &c);
-    expect_bits(c, nan, -0.0f, 0.75f, -nan);
+    EXPECT_TRUE(zt::BitsAre(c, {nan, -0.0f, 0.75f, -nan}));
 }
 
 TEST(Colour, FieldsCanBeWrittenDirectly) {
     zoColor4f c;
     c.r = 1.0f;
     c.a = -2.0f;
-    expect_bits(c, 1.0f, 0.0f, 0.0f, -2.0f);
+    EXPECT_TRUE(zt::BitsAre(c, {1.0f, 0.0f, 0.0f, -2.0f}));
     c.g = 3.0f;
     c.b = 4.0f;
     const zoColor4f copy(c);
-    expect_bits(copy, 1.0f, 3.0f, 4.0f, -2.0f);
+    EXPECT_TRUE(zt::BitsAre(copy, {1.0f, 3.0f, 4.0f, -2.0f}));
 }
 
 TEST(Colour, ComponentsAreLaidOutInOrder) {

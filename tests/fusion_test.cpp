@@ -28,7 +28,8 @@
 
 #include <limits>
 
-#include "support/testing.h"
+#include "support/rect.h"
+#include "support/vector.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/testing.h"
+#include "support/point.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ using zt::volatile_load;
 // ---------------------------------------------------------------------------
 // Behaviour common to the three instantiations.
 
-typedef ::testing::Types<long, float, double> CoordinateTypes;
-ZT_TYPED_SUITE(PointTemplateTest, CoordinateTypes, zt::CoordNames);
+ZT_TYPED_SUITE(PointTemplateTest, zt::PointCoords, zt::CoordNames);
 
 TYPED_TEST(PointTemplateTest, ConstructorStoresBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
@@ -340,8 +339,8 @@ TEST(PointFloat, TwoToTheTwentyFourPlusOneIsTwoToTheTwentyFour) {
     const float p24 = volatile_load(16777216.0f);
     const float one = volatile_load(1.0f);
     const CzoPointT<float> s = CzoPointT<float>(p24, one) + CzoPointT<float>(one, p24);
-    EXPECT_EQ(zt::bits(s.x), zt::bits(16777216.0f));
-    EXPECT_EQ(zt::bits(s.y), zt::bits(16777216.0f));
+    EXPECT_TRUE(zt::SameBits(s.x, 16777216.0f));
+    EXPECT_TRUE(zt::SameBits(s.y, 16777216.0f));
     CzoPointT<float> p(p24, p24);
     p.Offset(one, one);
     EXPECT_EQ(p.x, 16777216.0f);
@@ -386,7 +385,7 @@ TYPED_TEST(PointFloatingTest, NegationFlipsTheSign) {
     const T nan = volatile_load(S::nan_payload());
     const P n = -P(nan, -nan);
     EXPECT_EQ(zt::bits(n.x), zt::bits(nan) ^ zt::bits(S::neg_zero()));  // only the sign bit changes
-    EXPECT_EQ(zt::bits(n.y), zt::bits(nan));
+    EXPECT_TRUE(zt::SameBits(n.y, nan));
 
     const P i = -P(volatile_load(S::inf()), volatile_load(-S::inf()));
     EXPECT_EQ(i.x, -S::inf());
@@ -632,14 +631,13 @@ TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
     const CzoPointT<float> s = a + b;
     EXPECT_EQ(s.x, 16777216.0f);
     EXPECT_EQ(s.y, 0.1f + 0.2f);
-    EXPECT_EQ(zt::bits(s.y), zt::bits(0.3f));  // single-precision sum of 0.1f and 0.2f
+    EXPECT_TRUE(zt::SameBits(s.y, 0.3f));  // single-precision sum of 0.1f and 0.2f
     EXPECT_NE(static_cast<double>(s.y), 0.1 + 0.2);
 }
 
 // Assignment and copy construction of the floating named points keep a -0
 // and a NaN payload in either coordinate; negation flips only the sign bit.
-typedef ::testing::Types<CzoPointf, CzoPointd> NamedFloatingTypes;
-ZT_TYPED_SUITE(NamedFloatingPointTest, NamedFloatingTypes, zt::NamedPointNames);
+ZT_TYPED_SUITE(NamedFloatingPointTest, zt::NamedFloatPoints, zt::NamedPointNames);
 
 TYPED_TEST(NamedFloatingPointTest, CopiesKeepSignedZerosAndNaNPayloads) {
     typedef TypeParam N;
@@ -735,9 +733,9 @@ TEST(NamedPoint, CzoPointdArrayHoldsItsValuesUntilDeleted) {
     a[0] = CzoPointd(-0.0, 1.5);
     a[1] = a[0];
     a[2].SetPoint(zt::special<double>::nan_payload(), 2.0);
-    EXPECT_EQ(zt::bits(a[1].x), zt::bits(-0.0));
+    EXPECT_TRUE(zt::SameBits(a[1].x, -0.0));
     EXPECT_EQ(a[1].y, 1.5);
-    EXPECT_EQ(zt::bits(a[2].x), zt::bits(zt::special<double>::nan_payload()));
+    EXPECT_TRUE(zt::SameBits(a[2].x, zt::special<double>::nan_payload()));
     delete[] a;
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "support/queue.h"
-#include "support/testing.h"
 
 namespace {
 

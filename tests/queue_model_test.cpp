@@ -9,7 +9,6 @@
 
 #include "reliability/queue_model.h"
 #include "support/queue.h"
-#include "support/testing.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "support/queue.h"
-#include "support/testing.h"
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "support/queue.h"
-#include "support/testing.h"
 
 namespace {
 

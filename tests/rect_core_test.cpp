@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "rect_calls.h"
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 
@@ -147,8 +147,7 @@ TYPED_TEST(RectCoreAll, EqualityComparesAllFourEdges) {
         for (int edge = 0; edge < 4; ++edge) {
             SCOPED_TRACE(::testing::Message() << "edge " << edge);
             CzoRectT<T> d(a);
-            T* fields[4] = {&d.left, &d.top, &d.right, &d.bottom};
-            *fields[edge] = *fields[edge] + T(1);
+            zt::edge(d, edge) = zt::edge(d, edge) + T(1);
             EXPECT_TRUE(EqualityIs(false, a, d));
         }
     }
@@ -173,8 +172,7 @@ TYPED_TEST(RectCoreFloat, PositiveAndNegativeZeroCompareEqual) {
     for (int edge = 0; edge < 4; ++edge) {
         SCOPED_TRACE(::testing::Message() << "negative zero in edge " << edge);
         CzoRectT<T> d(plus);
-        T* fields[4] = {&d.left, &d.top, &d.right, &d.bottom};
-        *fields[edge] = nz;
+        zt::edge(d, edge) = nz;
         EXPECT_TRUE(EqualityIs(true, plus, d));
     }
     // Rectangles that differ only by the sign of a zero edge.
@@ -189,8 +187,7 @@ TYPED_TEST(RectCoreFloat, NaNEdgeIsUnequalEvenToItself) {
         for (int edge = 0; edge < 4; ++edge) {
             SCOPED_TRACE(::testing::Message() << "NaN " << show(nan) << " in edge " << edge);
             CzoRectT<T> r(T(1), T(2), T(3), T(4));
-            T* fields[4] = {&r.left, &r.top, &r.right, &r.bottom};
-            *fields[edge] = nan;
+            zt::edge(r, edge) = nan;
             // The same object.
             EXPECT_FALSE(r == r);
             EXPECT_FALSE(r.EqualRect(&r));

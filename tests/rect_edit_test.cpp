@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "rect_model.h"
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 
@@ -29,11 +29,6 @@ using zt::long_width_ok;
 using zt::nan_;
 using zt::SameValue;
 using zt::show;
-
-template <class T>
-CzoRectT<T> rect(T l, T t, T r, T b) {
-    return CzoRectT<T>(l, t, r, b);
-}
 
 // A long from a long long value, converted at run time (only called where
 // the value fits).

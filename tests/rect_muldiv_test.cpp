@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 
@@ -26,12 +26,6 @@ using zt::show;
 
 // Each named class, for the checks that run on all four.
 ZT_TYPED_SUITE(RectNamedEach, zt::NamedRects, zt::NamedRectNames);
-
-// The point holds (x, y), bit for bit.
-template <class T>
-::testing::AssertionResult PointIs(const CzoPointT<T>& p, T x, T y) {
-    return zt::SameBits(p, CzoPointT<T>(x, y));
-}
 
 // --- Constructors, copying, assignment ------------------------------------------
 
@@ -89,8 +83,8 @@ TEST(RectNamedCopy, ChainedAssignmentOfThreeCzoRectd) {
     a = b = c;
     EXPECT_TRUE(a == c);
     EXPECT_TRUE(b == c);
-    EXPECT_EQ(zt::bits(a.bottom), zt::bits(-0.0));
-    EXPECT_EQ(zt::bits(b.bottom), zt::bits(-0.0));
+    EXPECT_TRUE(zt::SameBits(a.bottom, -0.0));
+    EXPECT_TRUE(zt::SameBits(b.bottom, -0.0));
 }
 
 template <class N, class T>
@@ -199,10 +193,10 @@ void CheckCorners(T l, T t, T r, T b) {
     const P br = rect.BottomRight();
     const P ctl = crect.TopLeft();
     const P cbr = crect.BottomRight();
-    EXPECT_TRUE(PointIs(tl, l, t));
-    EXPECT_TRUE(PointIs(br, r, b));
-    EXPECT_TRUE(PointIs(ctl, l, t));
-    EXPECT_TRUE(PointIs(cbr, r, b));
+    EXPECT_TRUE(zt::BitsAre(tl, {l, t}));
+    EXPECT_TRUE(zt::BitsAre(br, {r, b}));
+    EXPECT_TRUE(zt::BitsAre(ctl, {l, t}));
+    EXPECT_TRUE(zt::BitsAre(cbr, {r, b}));
     EXPECT_TRUE(typeid(rect.TopLeft()) == typeid(P));
     EXPECT_TRUE(typeid(crect.BottomRight()) == typeid(P));
     EXPECT_TRUE(EdgesAre(rect, l, t, r, b)) << "the corners leave the rectangle unchanged";
@@ -258,7 +252,7 @@ TEST(RectNamedCenter, CzoRectHalvesTheSpanWithTruncationThenAddsTheNearEdge) {
         const CzoRect r(row.in[0], row.in[1], row.in[2], row.in[3]);
         SCOPED_TRACE(show(r));
         const CzoPoint c = r.CenterPoint();
-        EXPECT_TRUE(PointIs(c, row.x, row.y));
+        EXPECT_TRUE(zt::BitsAre(c, {row.x, row.y}));
         EXPECT_TRUE(EdgesAre(r, row.in[0], row.in[1], row.in[2], row.in[3]));
     }
 }
@@ -320,7 +314,7 @@ TEST(RectNamedCenter, CzoRectCenterOfThe32BitExtremesDependsOnTheWidthOfLong) {
 
 TEST(RectNamedCenter, CzoRectdHalvesTheSpanBeforeAddingTheNearEdge) {
     const CzoRectd a(0, 0, 3, 5);
-    EXPECT_TRUE(PointIs(a.CenterPoint(), 1.5, 2.5));
+    EXPECT_TRUE(zt::BitsAre(a.CenterPoint(), {1.5, 2.5}));
 
     // left 1e308, right 1.7e308: the sum of the edges would overflow.
     const double l = zt::volatile_load(1e308), r = zt::volatile_load(1.7e308);
@@ -335,19 +329,19 @@ TEST(RectNamedCenter, CzoRectdHalvesTheSpanBeforeAddingTheNearEdge) {
 
     // Both edges the largest finite double: the centre is that value.
     const double mx = zt::volatile_load(std::numeric_limits<double>::max());
-    EXPECT_TRUE(PointIs(CzoRectd(mx, -mx, mx, -mx).CenterPoint(), mx, -mx));
+    EXPECT_TRUE(zt::BitsAre(CzoRectd(mx, -mx, mx, -mx).CenterPoint(), {mx, -mx}));
 
     // Inverted and negative.
-    EXPECT_TRUE(PointIs(CzoRectd(10, 20, 0, 5).CenterPoint(), 5.0, 12.5));
-    EXPECT_TRUE(PointIs(CzoRectd(-5, 0, 0, 0).CenterPoint(), -2.5, 0.0));
+    EXPECT_TRUE(zt::BitsAre(CzoRectd(10, 20, 0, 5).CenterPoint(), {5.0, 12.5}));
+    EXPECT_TRUE(zt::BitsAre(CzoRectd(-5, 0, 0, 0).CenterPoint(), {-2.5, 0.0}));
 }
 
 TEST(RectNamedCenter, CzoRectdCenterOfNegativeZeroEdgesIsPositiveZero) {
     // (-0 - -0) * 0.5 + -0 = +0 * 0.5 + -0 = +0; the half sum would give -0.
     const double nz = zt::volatile_load(-0.0);
     const CzoPointd c = CzoRectd(nz, nz, nz, nz).CenterPoint();
-    EXPECT_EQ(zt::bits(c.x), zt::bits(0.0));
-    EXPECT_EQ(zt::bits(c.y), zt::bits(0.0));
+    EXPECT_TRUE(zt::SameBits(c.x, 0.0));
+    EXPECT_TRUE(zt::SameBits(c.y, 0.0));
 }
 
 TEST(RectNamedCenter, CzoRectdCenterWithInfinitiesAndNaN) {
@@ -468,16 +462,16 @@ TEST(RectNamedPtIn, CzoRectnAndCzoRectfKeepTheTemplatesPtInRect) {
 
 TEST(RectNamedLifetime, NamedRectanglesOnTheHeap) {
     CzoRect* a = new CzoRect(1, 2, 3, 4);
-    EXPECT_TRUE(PointIs(a->TopLeft(), 1L, 2L));
+    EXPECT_TRUE(zt::BitsAre(a->TopLeft(), {1L, 2L}));
     delete a;
     CzoRectT<double>* b = new CzoRectd(1, 2, 3, 4);
     EXPECT_TRUE(typeid(*b) == typeid(CzoRectd));
-    EXPECT_TRUE(PointIs(static_cast<CzoRectd*>(b)->CenterPoint(), 2.0, 3.0));
+    EXPECT_TRUE(zt::BitsAre(static_cast<CzoRectd*>(b)->CenterPoint(), {2.0, 3.0}));
     delete b;
     CzoRectd* arr = new CzoRectd[3];
     for (int i = 0; i < 3; ++i)
         arr[i] = CzoRectd(i, i, i + 2, i + 4);
-    EXPECT_TRUE(PointIs(arr[2].CenterPoint(), 3.0, 4.0));
+    EXPECT_TRUE(zt::BitsAre(arr[2].CenterPoint(), {3.0, 4.0}));
     delete[] arr;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rect_calls.h"
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "support/testing.h"
+#include "support/rect.h"
 
 namespace {
 
@@ -31,15 +31,6 @@ template <class T>
 CzoRectT<T> zeros() {
     return CzoRectT<T>(T(0), T(0), T(0), T(0));
 }
-
-// Sets edge i (0 left, 1 top, 2 right, 3 bottom) of r to v.
-template <class T>
-void set_edge(CzoRectT<T>& r, int i, T v) {
-    T* e[4] = {&r.left, &r.top, &r.right, &r.bottom};
-    *e[i] = v;
-}
-
-const char* const kEdgeName[4] = {"left", "top", "right", "bottom"};
 
 // IntersectRect of a and b into a separate target, into a copy of a as
 // `this`, and into a copy of b as `this`: all three store want and return
@@ -159,8 +150,8 @@ TYPED_TEST(RectSetOpFloat, IntersectWithANaNEdgeStoresPositiveZeros) {
     for (T nan : {nan_<T>(), zt::special<T>::nan_payload(), -nan_<T>()}) {
         for (int i = 0; i < 8; ++i) {
             CzoRectT<T> na(a), nb(b);
-            set_edge(i < 4 ? na : nb, i % 4, nan);
-            SCOPED_TRACE(::testing::Message() << "NaN in " << (i < 4 ? "A" : "B") << "." << kEdgeName[i % 4]);
+            zt::edge(i < 4 ? na : nb, i % 4) = nan;
+            SCOPED_TRACE(::testing::Message() << "NaN in " << (i < 4 ? "A" : "B") << "." << zt::kEdgeName[i % 4]);
             check_intersect(na, nb, pz, false);
             check_intersect(nb, na, pz, false);
             // A target holding -0 and NaN gets four +0.0.
@@ -355,23 +346,22 @@ TYPED_TEST(RectSetOpFloat, UnionNaNInATakesBsEdgeNaNInBIsStored) {
     const CzoRectT<T> a(T(0), T(0), T(10), T(10)), b(T(5), T(5), T(15), T(15));
     const T nan = zt::special<T>::nan_payload();
     for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(::testing::Message() << "NaN in " << kEdgeName[i]);
+        SCOPED_TRACE(::testing::Message() << "NaN in " << zt::kEdgeName[i]);
         {
             // NaN in A: A's edge is never strictly beyond B's, so B's is taken.
             // `this` == A then holds no NaN and contains B: true.
             CzoRectT<T> na(a);
-            set_edge(na, i, nan);
+            zt::edge(na, i) = nan;
             CzoRectT<T> want(T(0), T(0), T(15), T(15));
-            const T b_edge[4] = {b.left, b.top, b.right, b.bottom};
-            set_edge(want, i, b_edge[i]);
+            zt::edge(want, i) = zt::edge(b, i);
             check_union(na, b, want, false, true, false);
         }
         {
             // NaN in B: the comparison fails, so B's NaN is stored.
             CzoRectT<T> nb(b);
-            set_edge(nb, i, nan);
+            zt::edge(nb, i) = nan;
             CzoRectT<T> want(T(0), T(0), T(15), T(15));
-            set_edge(want, i, nan);
+            zt::edge(want, i) = nan;
             check_union(a, nb, want, false, false, false);
         }
     }

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/testing.h"
+#include "support/vector.h"
 
 namespace {
 
@@ -27,12 +27,6 @@ typedef zt::special<double> S;
 // ---------------------------------------------------------------------------
 // Helpers.
 
-void expect_bits(const V& v, double x, double y, double z) {
-    EXPECT_EQ(zt::bits(v.x), zt::bits(x)) << v.x << " vs " << x;
-    EXPECT_EQ(zt::bits(v.y), zt::bits(y)) << v.y << " vs " << y;
-    EXPECT_EQ(zt::bits(v.z), zt::bits(z)) << v.z << " vs " << z;
-}
-
 V vec(double x, double y, double z) { return V(volatile_load(x), volatile_load(y), volatile_load(z)); }
 
 // ---------------------------------------------------------------------------
@@ -40,43 +34,43 @@ V vec(double x, double y, double z) { return V(volatile_load(x), volatile_load(y
 
 TEST(VectorTemplate, ConstructorAndSetStoreTheComponentsInOrder) {
     const V v(1.5, -2.0, 3.25);
-    expect_bits(v, 1.5, -2.0, 3.25);
+    EXPECT_TRUE(zt::BitsAre(v, {1.5, -2.0, 3.25}));
     V w(0, 0, 0);
     w.set(volatile_load(-0.0), volatile_load(S::nan_payload()), volatile_load(S::denorm_min()));
-    expect_bits(w, -0.0, S::nan_payload(), S::denorm_min());
+    EXPECT_TRUE(zt::BitsAre(w, {-0.0, S::nan_payload(), S::denorm_min()}));
     V d;
     d.x = 4;
     d.y = 5;
     d.z = 6;
-    expect_bits(d, 4, 5, 6);
+    EXPECT_TRUE(zt::BitsAre(d, {4, 5, 6}));
 }
 
 TEST(VectorTemplate, CopiesAreBitForBit) {
     const V src = vec(-0.0, S::nan_payload(), -S::nan_payload());
     const V copy(src);
-    expect_bits(copy, -0.0, S::nan_payload(), -S::nan_payload());
+    EXPECT_TRUE(zt::BitsAre(copy, {-0.0, S::nan_payload(), -S::nan_payload()}));
 
     V assigned(1, 2, 3);
     V& r = (assigned = src);
     EXPECT_EQ(&r, &assigned);
-    expect_bits(assigned, -0.0, S::nan_payload(), -S::nan_payload());
+    EXPECT_TRUE(zt::BitsAre(assigned, {-0.0, S::nan_payload(), -S::nan_payload()}));
 
     V moved(1, 2, 3);
     V tmp = vec(S::inf(), -0.0, S::nan_payload());
     V& r2 = (moved = std::move(tmp));
     EXPECT_EQ(&r2, &moved);
-    expect_bits(moved, S::inf(), -0.0, S::nan_payload());
-    expect_bits(tmp, S::inf(), -0.0, S::nan_payload());  // the source is unchanged
+    EXPECT_TRUE(zt::BitsAre(moved, {S::inf(), -0.0, S::nan_payload()}));
+    EXPECT_TRUE(zt::BitsAre(tmp, {S::inf(), -0.0, S::nan_payload()}));  // the source is unchanged
 }
 
 TEST(VectorTemplate, SelfAssignmentByCopyOrMoveLeavesTheVector) {
     V v = vec(-0.0, S::nan_payload(), 7);
     V& r = (v = same_object(v));
     EXPECT_EQ(&r, &v);
-    expect_bits(v, -0.0, S::nan_payload(), 7);
+    EXPECT_TRUE(zt::BitsAre(v, {-0.0, S::nan_payload(), 7}));
     V& r2 = (v = std::move(same_object(v)));
     EXPECT_EQ(&r2, &v);
-    expect_bits(v, -0.0, S::nan_payload(), 7);
+    EXPECT_TRUE(zt::BitsAre(v, {-0.0, S::nan_payload(), 7}));
 }
 
 TEST(VectorTemplate, EqualityIsExactOnAllThreeComponents) {
@@ -117,46 +111,46 @@ TEST(VectorTemplate, SumAndDifferenceLeaveTheOperands) {
     const V b = vec(1, 2, 3);
     EXPECT_EQ(a + b, V(6, 9, 12));
     EXPECT_EQ(b + a, V(6, 9, 12));
-    expect_bits(a - b, 4, 5, 6);  // this minus the operand, never the reverse
-    expect_bits(b - a, -4, -5, -6);
-    expect_bits(a, 5, 7, 9);
-    expect_bits(b, 1, 2, 3);
+    EXPECT_TRUE(zt::BitsAre(a - b, {4, 5, 6}));  // this minus the operand, never the reverse
+    EXPECT_TRUE(zt::BitsAre(b - a, {-4, -5, -6}));
+    EXPECT_TRUE(zt::BitsAre(a, {5, 7, 9}));
+    EXPECT_TRUE(zt::BitsAre(b, {1, 2, 3}));
 }
 
 TEST(VectorTemplate, SumsAreRoundedOnceEach) {
     const double p53 = volatile_load(9007199254740992.0);  // 2^53
     const V s = vec(p53, 0.1, -0.0) + vec(1, 0.2, -0.0);
-    expect_bits(s, p53, 0.30000000000000004, -0.0);
+    EXPECT_TRUE(zt::BitsAre(s, {p53, 0.30000000000000004, -0.0}));
     const V d = vec(S::inf(), S::max(), 0) - vec(S::inf(), S::lowest(), 0);
     EXPECT_TRUE(std::isnan(d.x));
     EXPECT_EQ(d.y, S::inf());
-    expect_bits(vec(0, 0, 0) - vec(0, 0, 0), 0, 0, 0);
+    EXPECT_TRUE(zt::BitsAre(vec(0, 0, 0) - vec(0, 0, 0), {0, 0, 0}));
     // 1 + (2^-53 + 2^-105) rounds up to 1 + 2^-52; through a wider type it
     // would round twice and give 1.
     const double b = volatile_load(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
     const double up = 1.0000000000000002;
-    expect_bits(vec(1, 1, 1) + V(b, b, b), up, up, up);
-    expect_bits(vec(1, 1, 1) - V(-b, -b, -b), up, up, up);
+    EXPECT_TRUE(zt::BitsAre(vec(1, 1, 1) + V(b, b, b), {up, up, up}));
+    EXPECT_TRUE(zt::BitsAre(vec(1, 1, 1) - V(-b, -b, -b), {up, up, up}));
     V o = vec(1, 1, 1);
     o.Offset(b, b, b);
-    expect_bits(o, up, up, up);
+    EXPECT_TRUE(zt::BitsAre(o, {up, up, up}));
     V p = vec(1, 1, 1);
     p += V(b, b, b);
-    expect_bits(p, up, up, up);
+    EXPECT_TRUE(zt::BitsAre(p, {up, up, up}));
     V q = vec(1, 1, 1);
     q -= V(-b, -b, -b);
-    expect_bits(q, up, up, up);
+    EXPECT_TRUE(zt::BitsAre(q, {up, up, up}));
 }
 
 TEST(VectorTemplate, NegationFlipsTheSign) {
     const V n = -vec(0.0, -0.0, 1);
-    expect_bits(n, -0.0, 0.0, -1);
-    expect_bits(-vec(1, 0.0, 0.0), -1, -0.0, -0.0);  // each component's own sign, z too
-    expect_bits(-vec(-0.0, 1, -0.0), 0.0, -1, 0.0);
+    EXPECT_TRUE(zt::BitsAre(n, {-0.0, 0.0, -1}));
+    EXPECT_TRUE(zt::BitsAre(-vec(1, 0.0, 0.0), {-1, -0.0, -0.0}));  // each component's own sign, z too
+    EXPECT_TRUE(zt::BitsAre(-vec(-0.0, 1, -0.0), {0.0, -1, 0.0}));
     const V m = -vec(S::nan_payload(), S::inf(), -S::denorm_min());
     EXPECT_EQ(zt::bits(m.x), zt::bits(S::nan_payload()) ^ zt::bits(-0.0));  // only the sign bit changes
     EXPECT_EQ(m.y, -S::inf());
-    expect_bits(-m, S::nan_payload(), S::inf(), -S::denorm_min());
+    EXPECT_TRUE(zt::BitsAre(-m, {S::nan_payload(), S::inf(), -S::denorm_min()}));
 }
 
 TEST(VectorTemplate, OffsetSynonymsAgree) {
@@ -166,9 +160,9 @@ TEST(VectorTemplate, OffsetSynonymsAgree) {
     by_amounts.Offset(1, 2, 3);
     by_vector.Offset(V(1, 2, 3));
     by_operator += V(1, 2, 3);
-    expect_bits(by_amounts, 11, 22, 33);
-    expect_bits(by_vector, 11, 22, 33);
-    expect_bits(by_operator, 11, 22, 33);
+    EXPECT_TRUE(zt::BitsAre(by_amounts, {11, 22, 33}));
+    EXPECT_TRUE(zt::BitsAre(by_vector, {11, 22, 33}));
+    EXPECT_TRUE(zt::BitsAre(by_operator, {11, 22, 33}));
     const double p53 = volatile_load(9007199254740992.0);
     V a = vec(p53, -0.0, 0);
     V b = a;
@@ -176,21 +170,21 @@ TEST(VectorTemplate, OffsetSynonymsAgree) {
     a.Offset(1, -0.0, -0.0);
     b.Offset(V(1, -0.0, -0.0));
     c += V(1, -0.0, -0.0);
-    expect_bits(a, p53, -0.0, 0);
-    expect_bits(b, p53, -0.0, 0);
-    expect_bits(c, p53, -0.0, 0);
+    EXPECT_TRUE(zt::BitsAre(a, {p53, -0.0, 0}));
+    EXPECT_TRUE(zt::BitsAre(b, {p53, -0.0, 0}));
+    EXPECT_TRUE(zt::BitsAre(c, {p53, -0.0, 0}));
 }
 
 TEST(VectorTemplate, SubtractAssignAndTheVectorItself) {
     V v = vec(5, 7, 9);
     v -= V(1, 2, 3);
-    expect_bits(v, 4, 5, 6);
+    EXPECT_TRUE(zt::BitsAre(v, {4, 5, 6}));
     v += v;
-    expect_bits(v, 8, 10, 12);
+    EXPECT_TRUE(zt::BitsAre(v, {8, 10, 12}));
     v.Offset(v);
-    expect_bits(v, 16, 20, 24);
+    EXPECT_TRUE(zt::BitsAre(v, {16, 20, 24}));
     v -= same_object(v);  // the vector itself as operand
-    expect_bits(v, 0, 0, 0);
+    EXPECT_TRUE(zt::BitsAre(v, {0, 0, 0}));
     V w = vec(S::inf(), S::nan_payload(), 1);
     w -= same_object(w);  // the vector itself as operand
     EXPECT_TRUE(std::isnan(w.x));
@@ -205,12 +199,12 @@ TEST(VectorTemplate, ScalingReadsTheFactorOnly) {
     const V v = vec(1, -2, 0);
     double s = volatile_load(3);
     const V r = v * s;
-    expect_bits(r, 3, -6, 0);
+    EXPECT_TRUE(zt::BitsAre(r, {3, -6, 0}));
     EXPECT_EQ(s, 3);
     double nz = volatile_load(-0.0);
-    expect_bits(v * nz, -0.0, 0.0, -0.0);
+    EXPECT_TRUE(zt::BitsAre(v * nz, {-0.0, 0.0, -0.0}));
     double half = volatile_load(0.1);
-    expect_bits(vec(3, 1, -1) * half, 0.30000000000000004, 0.1, -0.1);
+    EXPECT_TRUE(zt::BitsAre(vec(3, 1, -1) * half, {0.30000000000000004, 0.1, -0.1}));
 }
 
 TEST(VectorTemplate, CrossProductIsRightHanded) {
@@ -223,19 +217,19 @@ TEST(VectorTemplate, CrossProductIsRightHanded) {
     EXPECT_EQ(e1 * e3, V(0, -1, 0));
     const V a = vec(1, 2, 3);
     V b = vec(4, 5, 6);
-    expect_bits(a * b, -3, 6, -3);
+    EXPECT_TRUE(zt::BitsAre(a * b, {-3, 6, -3}));
     V a2 = a;
-    expect_bits(b * a2, 3, -6, 3);
-    expect_bits(b, 4, 5, 6);  // the operand is only read
+    EXPECT_TRUE(zt::BitsAre(b * a2, {3, -6, 3}));
+    EXPECT_TRUE(zt::BitsAre(b, {4, 5, 6}));  // the operand is only read
 }
 
 TEST(VectorTemplate, CrossProductWithItselfIsZero) {
     V v = vec(1.5, -2.25, 1e150);
-    expect_bits(v * v, 0, 0, 0);
+    EXPECT_TRUE(zt::BitsAre(v * v, {0, 0, 0}));
     V w = vec(0.1, 0.7, 1e-3);
     const V r = w * w;
     EXPECT_EQ(r, V(0, 0, 0));
-    expect_bits(w, 0.1, 0.7, 1e-3);
+    EXPECT_TRUE(zt::BitsAre(w, {0.1, 0.7, 1e-3}));
 }
 
 TEST(VectorTemplate, CrossProductComponentsAreDifferencesOfTwoProducts) {
@@ -243,7 +237,7 @@ TEST(VectorTemplate, CrossProductComponentsAreDifferencesOfTwoProducts) {
     const V a = vec(0, 1e200, 1);
     V b = vec(0, 1, 1e200);
     const V r = a * b;
-    expect_bits(r, S::inf(), 0, 0);  // x = 1e200*1e200 - 1*1
+    EXPECT_TRUE(zt::BitsAre(r, {S::inf(), 0, 0}));  // x = 1e200*1e200 - 1*1
 }
 
 TEST(VectorTemplate, DotProduct) {
@@ -252,7 +246,7 @@ TEST(VectorTemplate, DotProduct) {
     EXPECT_EQ(vec(4, 5, 6).Dot(a), 32);
     EXPECT_EQ(a.Dot(a), 14);
     EXPECT_EQ(vec(1, 0, 0).Dot(vec(0, 1, 0)), 0);
-    expect_bits(a, 1, 2, 3);
+    EXPECT_TRUE(zt::BitsAre(a, {1, 2, 3}));
 }
 
 TEST(VectorTemplate, DotAddsTheFirstTwoProductsFirst) {
@@ -260,7 +254,7 @@ TEST(VectorTemplate, DotAddsTheFirstTwoProductsFirst) {
     // (added the other way round it would be 1).
     const double p53 = volatile_load(9007199254740992.0);
     V a = vec(1, 1, 1);
-    EXPECT_EQ(zt::bits(a.Dot(vec(p53, 1, -p53))), zt::bits(0.0));
+    EXPECT_TRUE(zt::SameBits(a.Dot(vec(p53, 1, -p53)), 0.0));
     EXPECT_EQ(a.Dot(vec(1, p53, -p53)), 0);
     EXPECT_EQ(a.Dot(vec(p53, -p53, 1)), 1);
 }
@@ -272,7 +266,7 @@ TEST(VectorTemplate, MagIsPlanarAndGetLengthIsFull) {
     V v = vec(3, 4, 12);
     EXPECT_EQ(v.Mag(), 5);
     EXPECT_EQ(v.getLength(), 13);
-    expect_bits(v, 3, 4, 12);
+    EXPECT_TRUE(zt::BitsAre(v, {3, 4, 12}));
     V flat = vec(0.3, -0.7, 0);
     EXPECT_EQ(flat.Mag(), flat.getLength());
     V nz = vec(0.3, -0.7, -0.0);
@@ -281,8 +275,8 @@ TEST(VectorTemplate, MagIsPlanarAndGetLengthIsFull) {
     EXPECT_EQ(nanz.Mag(), 5);  // z takes no part in Mag
     EXPECT_TRUE(std::isnan(nanz.getLength()));
     V zero = vec(-0.0, -0.0, -0.0);
-    EXPECT_EQ(zt::bits(zero.getLength()), zt::bits(0.0));
-    EXPECT_EQ(zt::bits(zero.Mag()), zt::bits(0.0));
+    EXPECT_TRUE(zt::SameBits(zero.getLength(), 0.0));
+    EXPECT_TRUE(zt::SameBits(zero.Mag(), 0.0));
 }
 
 TEST(VectorTemplate, GetLengthIsTheRootOfTheDotWithItself) {
@@ -291,7 +285,7 @@ TEST(VectorTemplate, GetLengthIsTheRootOfTheDotWithItself) {
     };
     for (const auto& c : cases) {
         V v = vec(c[0], c[1], c[2]);
-        EXPECT_EQ(zt::bits(v.getLength()), zt::bits(std::sqrt(v.Dot(v)))) << c[0] << "," << c[1] << "," << c[2];
+        EXPECT_TRUE(zt::SameBits(v.getLength(), std::sqrt(v.Dot(v)))) << c[0] << "," << c[1] << "," << c[2];
     }
 }
 
@@ -303,8 +297,8 @@ TEST(VectorTemplate, SquaresOverflowAndUnderflowAsThePlainFormulaGives) {
     EXPECT_EQ(bigz.getLength(), S::inf());
     EXPECT_EQ(bigz.Mag(), 0);
     V tiny = vec(1e-170, 0, -1e-170);
-    EXPECT_EQ(zt::bits(tiny.getLength()), zt::bits(0.0));
-    EXPECT_EQ(zt::bits(tiny.Mag()), zt::bits(0.0));
+    EXPECT_TRUE(zt::SameBits(tiny.getLength(), 0.0));
+    EXPECT_TRUE(zt::SameBits(tiny.Mag(), 0.0));
     V sub = vec(1e-160, 0, 0);  // the square is subnormal
     EXPECT_EQ(sub.getLength(), 9.9999443357584898e-161);
     EXPECT_EQ(sub.Mag(), 9.9999443357584898e-161);
@@ -345,13 +339,13 @@ TEST(VectorTemplate, NormalizeDividesByTheLengthOrLeavesAZeroLengthVector) {
         SCOPED_TRACE(zt::show(v));
         EXPECT_TRUE(zt::SameBits(v.getLength(), c.length));
         v.Normalize();
-        expect_bits(v, c.out[0], c.out[1], c.out[2]);
+        EXPECT_TRUE(zt::BitsAre(v, {c.out[0], c.out[1], c.out[2]}));
     }
     // An infinite component: inf / inf is NaN, the others go to 0.
     V i = vec(S::inf(), 2, -3);
     i.Normalize();
     EXPECT_TRUE(std::isnan(i.x));
-    expect_bits(V(0, i.y, i.z), 0, 0, -0.0);
+    EXPECT_TRUE(zt::BitsAre(V(0, i.y, i.z), {0, 0, -0.0}));
 }
 
 TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
@@ -360,10 +354,10 @@ TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
     V v = vec(4.1504002814662009, 7.0429628954678414, 6.0404745087527383);
     EXPECT_EQ(v.getLength(), 10.164471512785262);
     v.Normalize();
-    expect_bits(v, 0.40832425731585437, 0.69290005748050276, 0.59427334723254399);
+    EXPECT_TRUE(zt::BitsAre(v, {0.40832425731585437, 0.69290005748050276, 0.59427334723254399}));
     V w = vec(2.9455953907239802, 2.5504297001481522, 4.6301841867835316);
     w.Normalize();
-    expect_bits(w, 0.48676005648091714, 0.42145887001459326, 0.76513859417801977);
+    EXPECT_TRUE(zt::BitsAre(w, {0.48676005648091714, 0.42145887001459326, 0.76513859417801977}));
 }
 
 TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
@@ -382,13 +376,13 @@ TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
 
 TEST(Vector3d, ConstructorsStoreTheComponents) {
     const N v(volatile_load(1.5), volatile_load(-0.0), volatile_load(S::nan_payload()));
-    expect_bits(v, 1.5, -0.0, S::nan_payload());
+    EXPECT_TRUE(zt::BitsAre(v, {1.5, -0.0, S::nan_payload()}));
     const N c(v);
-    expect_bits(c, 1.5, -0.0, S::nan_payload());
+    EXPECT_TRUE(zt::BitsAre(c, {1.5, -0.0, S::nan_payload()}));
     EXPECT_TRUE(typeid(c) == typeid(N));
     N d;
     d.set(1, 2, 3);
-    expect_bits(d, 1, 2, 3);
+    EXPECT_TRUE(zt::BitsAre(d, {1, 2, 3}));
     EXPECT_TRUE(typeid(d) == typeid(N));
 }
 
@@ -397,14 +391,14 @@ TEST(Vector3d, AssignmentCopiesTheBitsReturnsTheTargetAndKeepsTheClass) {
     N dst(1, 2, 3);
     N& r = (dst = src);
     EXPECT_EQ(&r, &dst);
-    expect_bits(dst, -0.0, S::nan_payload(), -S::inf());
+    EXPECT_TRUE(zt::BitsAre(dst, {-0.0, S::nan_payload(), -S::inf()}));
     EXPECT_TRUE(typeid(dst) == typeid(N));
     N& r2 = (dst = same_object(dst));
     EXPECT_EQ(&r2, &dst);
-    expect_bits(dst, -0.0, S::nan_payload(), -S::inf());
+    EXPECT_TRUE(zt::BitsAre(dst, {-0.0, S::nan_payload(), -S::inf()}));
     N& r3 = (dst = N(4, 5, 6));
     EXPECT_EQ(&r3, &dst);
-    expect_bits(dst, 4, 5, 6);
+    EXPECT_TRUE(zt::BitsAre(dst, {4, 5, 6}));
 }
 
 TEST(Vector3d, ScalingReturnsAZoVector3d) {
@@ -412,11 +406,11 @@ TEST(Vector3d, ScalingReturnsAZoVector3d) {
     double two = volatile_load(2);
     const N r = v * two;
     EXPECT_TRUE(typeid(r) == typeid(N));
-    expect_bits(r, 2, -5, -0.0);
+    EXPECT_TRUE(zt::BitsAre(r, {2, -5, -0.0}));
     EXPECT_EQ(two, 2);
-    expect_bits(v, 1, -2.5, -0.0);
+    EXPECT_TRUE(zt::BitsAre(v, {1, -2.5, -0.0}));
     double big = volatile_load(1e308);
-    expect_bits(v * big, 1e308, -S::inf(), -0.0);
+    EXPECT_TRUE(zt::BitsAre(v * big, {1e308, -S::inf(), -0.0}));
 }
 
 TEST(Vector3d, CrossProductReturnsAZoVector3d) {
@@ -424,14 +418,14 @@ TEST(Vector3d, CrossProductReturnsAZoVector3d) {
     N b(4, 5, 6);
     const N r = a * b;
     EXPECT_TRUE(typeid(r) == typeid(N));
-    expect_bits(r, -3, 6, -3);
-    expect_bits(b * a, 3, -6, 3);
-    expect_bits(a * a, 0, 0, 0);  // the operand may be the vector itself
-    expect_bits(a, 1, 2, 3);
-    expect_bits(b, 4, 5, 6);
+    EXPECT_TRUE(zt::BitsAre(r, {-3, 6, -3}));
+    EXPECT_TRUE(zt::BitsAre(b * a, {3, -6, 3}));
+    EXPECT_TRUE(zt::BitsAre(a * a, {0, 0, 0}));  // the operand may be the vector itself
+    EXPECT_TRUE(zt::BitsAre(a, {1, 2, 3}));
+    EXPECT_TRUE(zt::BitsAre(b, {4, 5, 6}));
     N e1(1, 0, 0), e2(0, 1, 0);
-    expect_bits(e1 * e2, 0, 0, 1);
-    expect_bits(e2 * e1, 0, 0, -1);
+    EXPECT_TRUE(zt::BitsAre(e1 * e2, {0, 0, 1}));
+    EXPECT_TRUE(zt::BitsAre(e2 * e1, {0, 0, -1}));
 }
 
 TEST(Vector3d, InheritedMembersReturnTheTemplateType) {
@@ -440,9 +434,9 @@ TEST(Vector3d, InheritedMembersReturnTheTemplateType) {
     const V sum = a + b;
     const V diff = a - b;
     const V neg = -a;
-    expect_bits(sum, 6, 9, 12);
-    expect_bits(diff, 4, 5, 6);
-    expect_bits(neg, -5, -7, -9);
+    EXPECT_TRUE(zt::BitsAre(sum, {6, 9, 12}));
+    EXPECT_TRUE(zt::BitsAre(diff, {4, 5, 6}));
+    EXPECT_TRUE(zt::BitsAre(neg, {-5, -7, -9}));
     EXPECT_TRUE(a == V(5, 7, 9));
     EXPECT_TRUE(V(5, 7, 9) == a);
     EXPECT_TRUE(a != b);
@@ -454,14 +448,14 @@ TEST(Vector3d, InheritedMembersReturnTheTemplateType) {
     a += b;
     a.Offset(1, 1, 1);
     a -= V(1, 1, 1);
-    expect_bits(a, 7, 11, 15);
+    EXPECT_TRUE(zt::BitsAre(a, {7, 11, 15}));
     N n(3, 0, 4);
     n.Normalize();
-    expect_bits(n, 0.6, 0, 0.8);
+    EXPECT_TRUE(zt::BitsAre(n, {0.6, 0, 0.8}));
     EXPECT_TRUE(typeid(n) == typeid(N));
     N z(-0.0, 0, 0);
     z.Normalize();
-    expect_bits(z, -0.0, 0, 0);
+    EXPECT_TRUE(zt::BitsAre(z, {-0.0, 0, 0}));
 }
 
 TEST(Vector3d, TemplateProductsStillReachableThroughTheBase) {
@@ -469,21 +463,21 @@ TEST(Vector3d, TemplateProductsStillReachableThroughTheBase) {
     N b(4, 5, 6);
     const V& base = a;
     const V r = base * b;  // the template's const product, on the base part
-    expect_bits(r, -3, 6, -3);
+    EXPECT_TRUE(zt::BitsAre(r, {-3, 6, -3}));
     double s = 2;
-    expect_bits(base * s, 2, 4, 6);
+    EXPECT_TRUE(zt::BitsAre(base * s, {2, 4, 6}));
 }
 
 TEST(Vector3d, HeapObjectsAndArrays) {
     N* p = new N(1, 2, 3);
-    expect_bits(*p, 1, 2, 3);
+    EXPECT_TRUE(zt::BitsAre(*p, {1, 2, 3}));
     delete p;
 
     N* arr = new N[4];
     for (int i = 0; i < 4; ++i)
         arr[i].set(i, 2 * i, 3 * i);
     for (int i = 0; i < 4; ++i) {
-        expect_bits(arr[i], i, 2 * i, 3 * i);
+        EXPECT_TRUE(zt::BitsAre(arr[i], {double(i), double(2 * i), double(3 * i)}));
         EXPECT_TRUE(typeid(arr[i]) == typeid(N));
     }
     delete[] arr;

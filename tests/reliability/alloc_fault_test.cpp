@@ -25,7 +25,7 @@
 
 #include <zo/queue.h>
 
-#include "support/testing.h"
+#include "support/queue.h"
 
 namespace {
 

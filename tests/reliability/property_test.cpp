@@ -20,11 +20,12 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
-#include <zo/zo.h>
+#include <zo/queue.h>
+#include <zo/rect.h>
 
 #include "generators.h"
 #include "queue_model.h"
-#include "support/compare.h"
+#include "support/rect.h"
 #include "rect_checks.h"
 #include "rect_values.h"
 

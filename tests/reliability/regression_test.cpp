@@ -1,12 +1,14 @@
 // Regression tests, each named after the fault it guards against.
-#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include <zo/rect.h>
+#include "support/rect.h"
 
 namespace {
+
+using zt::EdgesAre;
+using zt::EdgeValuesAre;
 
 // The comment on UnionRect in rect.h said that with this as an operand the
 // result "is whether the other operand has left < right and top < bottom".
@@ -16,10 +18,7 @@ namespace {
 TEST(Regression, UnionRectWithThisAsAnOperandCanOverlapAnInvertedOtherOperand) {
     CzoRectT<int> a(0, 0, 20, 20), b(10, 10, 5, 5);  // b is inverted
     EXPECT_TRUE(a.UnionRect(&a, &b));                // (0, 0, 20, 20) overlaps b's edges
-    EXPECT_EQ(a.left, 0);
-    EXPECT_EQ(a.top, 0);
-    EXPECT_EQ(a.right, 20);
-    EXPECT_EQ(a.bottom, 20);
+    EXPECT_TRUE(EdgesAre(a, 0, 0, 20, 20));
     CzoRectT<int> c(0, 0, 20, 20), d(30, 30, 25, 25);  // inverted, beyond c
     EXPECT_FALSE(c.UnionRect(&c, &d)) << "the union (0, 0, 25, 25) does not overlap (30, 30, 25, 25)";
 }
@@ -33,14 +32,11 @@ TEST(Regression, UnionRectWithThisAsBKeepsANaNEdgeOfBAndAnswersFalse) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     CzoRectT<float> a(0, 0, 10, 10), b(nan, 0, 5, 5);
     EXPECT_FALSE(b.UnionRect(&a, &b));
-    EXPECT_TRUE(std::isnan(b.left));
-    EXPECT_EQ(b.top, 0.0f);
-    EXPECT_EQ(b.right, 10.0f);
-    EXPECT_EQ(b.bottom, 10.0f);
+    EXPECT_TRUE(EdgeValuesAre(b, nan, 0.0f, 10.0f, 10.0f));
     // With this as A instead, A's NaN would give way to B's edge.
     CzoRectT<float> c(nan, 0, 5, 5), d(0, 0, 10, 10);
     EXPECT_TRUE(c.UnionRect(&c, &d));
-    EXPECT_EQ(c.left, 0.0f);
+    EXPECT_TRUE(EdgesAre(c, 0.0f, 0.0f, 10.0f, 10.0f));
 }
 
 }  // namespace

@@ -19,12 +19,14 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
-#include <zo/zo.h>
+#include <zo/point.h>
+#include <zo/vector.h>
 
 #include "check_report.h"
 #include "generators.h"
 #include "point_model.h"
-#include "support/testing.h"
+#include "support/point.h"
+#include "support/vector.h"
 #include "vector_model.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // throw their failures there and abort them elsewhere (code without
 // exceptions, and Emscripten's default build, which compiles a throw but
 // no catch). The tests of a failure that throws run only where it can be
-// caught (see CatchingTest in testing.h); the programs of tests/no_exceptions
+// caught (see CatchingTest in queue.h); the programs of tests/no_exceptions
 // check the abort. No GoogleTest. C++11.
 #ifndef ZO_TESTS_SUPPORT_CATCHING_H
 #define ZO_TESTS_SUPPORT_CATCHING_H

@@ -1,6 +1,7 @@
 // Helpers for the queue's tests: byte patterns without a short period,
-// snapshots of the public fields, and assertions on the fields and the held
-// bytes. C++11.
+// snapshots of the public fields, assertions on the fields and the held
+// bytes, the GoogleTest printer, and the fixture of the tests that catch
+// a failure. C++11.
 #ifndef ZO_TESTS_SUPPORT_QUEUE_H
 #define ZO_TESTS_SUPPORT_QUEUE_H
 
@@ -8,12 +9,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <zo/queue.h>
 
+#include "catching.h"
+#include "testing.h"
+
 namespace zt {
+
+// The fixture of the tests that catch an exception (the queue's failures,
+// an allocation that fails): each is skipped where nothing could catch it,
+// so that the rule is this one class, not a list of tests.
+class CatchingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!catches()) GTEST_SKIP() << "a throw cannot be caught in this build: zo aborts instead";
+    }
+};
 
 const std::uint32_t kInitial = 1024;  // a new queue's capacity
 
@@ -47,6 +62,7 @@ inline std::string show(const Fields& f) {
     return "{head " + std::to_string(f.head) + ", count " + std::to_string(f.count) + ", capacity " +
            std::to_string(f.capacity) + "}";
 }
+inline std::string show(const CzoQueue& q) { return show(fields(q)); }
 
 // head, count and capacity are exactly (h, n, c), and the invariant holds.
 inline ::testing::AssertionResult FieldsAre(const CzoQueue& q, std::uint32_t h, std::uint32_t n, std::uint32_t c) {
@@ -134,5 +150,9 @@ private:
 };
 
 }  // namespace zt
+
+// The GoogleTest printer, found by argument-dependent lookup: a failure
+// prints the fields, not the object's bytes.
+inline void PrintTo(const CzoQueue& q, std::ostream* os) { *os << zt::show(q); }
 
 #endif  // ZO_TESTS_SUPPORT_QUEUE_H

@@ -1,16 +1,15 @@
 // Values as text for failure messages, shared by the GoogleTest programs
-// (testing.h), the property tests and the fuzzers (no GoogleTest): a
-// coordinate, a floating one with its bits ("-0 [0x80000000]"), and zo's
-// classes field by field. C++11.
+// (testing.h), the property tests and the fuzzers (no GoogleTest, no zo
+// header): a coordinate, a floating one with its bits ("-0 [0x80000000]"),
+// and zo's classes field by field (fields.h). C++11.
 #ifndef ZO_TESTS_SUPPORT_SHOW_H
 #define ZO_TESTS_SUPPORT_SHOW_H
 
 #include <cstdio>
 #include <string>
 
-#include <zo/zo.h>
-
 #include "bits.h"
+#include "fields.h"
 
 namespace zt {
 
@@ -31,24 +30,13 @@ inline std::string show(float v) {
 }
 inline std::string show(double v) { return format("%.17g [0x%016llx]", v, static_cast<unsigned long long>(bits(v))); }
 
-template <class T>
-std::string show(const CzoRectT<T>& r) {
-    return "(" + show(r.left) + ", " + show(r.top) + ", " + show(r.right) + ", " + show(r.bottom) + ")";
-}
-template <class T>
-std::string show(const CzoPointT<T>& p) {
-    return "(" + show(p.x) + ", " + show(p.y) + ")";
-}
-template <class T>
-std::string show(const CzoVectorT<T>& v) {
-    return "(" + show(v.x) + ", " + show(v.y) + ", " + show(v.z) + ")";
-}
-inline std::string show(const zoColor4f& c) {
-    return "(" + show(c.r) + ", " + show(c.g) + ", " + show(c.b) + ", " + show(c.a) + ")";
-}
-inline std::string show(const CzoQueue& q) {
-    return "{head " + std::to_string(q.head) + ", count " + std::to_string(q.count) + ", capacity " +
-           std::to_string(q.capacity) + "}";
+// A class of fields_of: "(f0, f1, ...)".
+template <class V>
+std::string show(const V& v, typename fields_of<V>::type* = nullptr) {
+    std::string s = "(";
+    for (int i = 0; i < fields_of<V>::count; ++i)
+        s += (i ? ", " : "") + show(field(v, i));
+    return s + ")";
 }
 
 }  // namespace zt

@@ -1,46 +1,36 @@
-// Test support for the GoogleTest programs: everything in bits.h,
-// catching.h, compare.h, detect.h, probe.h and show.h (values as text, a floating one
-// with its bits), plus GoogleTest printers, the two comparisons as assertion results, and the
-// coordinate type lists with their readable names. C++11.
+// Test support for the GoogleTest programs, with no zo header, so that a
+// test source compiles against only the families it includes: everything in
+// bits.h, compare.h, detect.h, fields.h, probe.h and show.h, plus the two
+// comparisons as assertion results, and the coordinate type lists with
+// their readable names. Each family's helpers, printers and named-class
+// lists are in its own header (rect.h, point.h, vector.h, color.h,
+// queue.h), which includes this one. C++11.
 #ifndef ZO_TESTS_SUPPORT_TESTING_H
 #define ZO_TESTS_SUPPORT_TESTING_H
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <type_traits>
 
-#include <zo/zo.h>
-
 #include "bits.h"
-#include "catching.h"
 #include "compare.h"
 #include "detect.h"
+#include "fields.h"
 #include "probe.h"
 #include "show.h"
 
 namespace zt {
 
-// --- Failures that throw -------------------------------------------------------
-
-// The fixture of the tests that catch an exception (zo's failures, an
-// allocation that fails): each is skipped where nothing could catch it, so
-// that the rule is this one class, not a list of tests.
-class CatchingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!catches()) GTEST_SKIP() << "a throw cannot be caught in this build: zo aborts instead";
-    }
-};
-
 // --- Coordinate types ---------------------------------------------------------
 
-typedef ::testing::Types<int, long, float, double> AllCoords;
+typedef ::testing::Types<int, long, float, double> AllCoords;  // the rectangles'
 typedef ::testing::Types<int, long> IntCoords;
 typedef ::testing::Types<float, double> FloatCoords;
+typedef ::testing::Types<long, float, double> PointCoords;  // the points'
 
 // Declares the typed test suite `suite` (a fixture with no state) over the
 // type list `types`, named by `names`:
@@ -50,18 +40,34 @@ typedef ::testing::Types<float, double> FloatCoords;
     class suite : public ::testing::Test {}; \
     TYPED_TEST_SUITE(suite, types, names)
 
-// Names the typed tests by their coordinate type (RectEditAll/int, not
-// RectEditAll/0): TYPED_TEST_SUITE(Suite, AllCoords, CoordNames).
-struct CoordNames {
-    template <class T>
-    static std::string GetName(int) {
-        if (std::is_same<T, int>::value) return "int";
-        if (std::is_same<T, long>::value) return "long";
-        if (std::is_same<T, float>::value) return "float";
-        if (std::is_same<T, double>::value) return "double";
-        return "other";
+// The name of T, which is one of the types C..., whose names `names` lists
+// in their order, separated by commas: "int, long".
+template <class T>
+std::string name_in_list(const char*) {
+    return "other";
+}
+template <class T, class C, class... More>
+std::string name_in_list(const char* names) {
+    std::string rest(names);
+    const std::size_t comma = rest.find(',');
+    if (std::is_same<T, C>::value) return rest.substr(0, comma);
+    if (comma == std::string::npos) return "other";
+    return name_in_list<T, More...>(rest.c_str() + rest.find_first_not_of(' ', comma + 1));
+}
+
+// Declares the struct `names` that names the typed tests by their type
+// parameter, one of the listed types (RectEditAll/int, not RectEditAll/0):
+// ZT_TYPE_NAMES(CoordNames, int, long, float, double) for
+// TYPED_TEST_SUITE(Suite, AllCoords, CoordNames).
+#define ZT_TYPE_NAMES(names, ...)                                    \
+    struct names {                                                   \
+        template <class T>                                           \
+        static std::string GetName(int) {                            \
+            return ::zt::name_in_list<T, __VA_ARGS__>(#__VA_ARGS__); \
+        }                                                            \
     }
-};
+
+ZT_TYPE_NAMES(CoordNames, int, long, float, double);
 
 // long is the platform's long: 64 bits (63 value bits) on LP64, 32
 // elsewhere. Tables that depend on its width hold a column for each.
@@ -71,32 +77,6 @@ inline void long_width_ok() {
     ASSERT_TRUE(std::numeric_limits<long>::digits == 31 || std::numeric_limits<long>::digits == 63)
         << "long has " << std::numeric_limits<long>::digits << " value bits";
 }
-
-// The named rectangle classes, for the typed tests that check each of them
-// (the coordinate type is decltype(N::left)), named by their class.
-typedef ::testing::Types<CzoRectn, CzoRect, CzoRectf, CzoRectd> NamedRects;
-struct NamedRectNames {
-    template <class N>
-    static std::string GetName(int) {
-        if (std::is_same<N, CzoRectn>::value) return "CzoRectn";
-        if (std::is_same<N, CzoRect>::value) return "CzoRect";
-        if (std::is_same<N, CzoRectf>::value) return "CzoRectf";
-        if (std::is_same<N, CzoRectd>::value) return "CzoRectd";
-        return "other";
-    }
-};
-
-// The named point classes, named by their class (NamedPointTest/CzoPointf).
-typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedPoints;
-struct NamedPointNames {
-    template <class N>
-    static std::string GetName(int) {
-        if (std::is_same<N, CzoPoint>::value) return "CzoPoint";
-        if (std::is_same<N, CzoPointf>::value) return "CzoPointf";
-        if (std::is_same<N, CzoPointd>::value) return "CzoPointd";
-        return "other";
-    }
-};
 
 // --- The two comparisons as assertions --------------------------------------------
 
@@ -114,36 +94,38 @@ template <class V>
     return ::testing::AssertionFailure() << "got " << show(got) << ", want " << show(want);
 }
 
-// The four edges of r are, bit for bit, (l, t, rr, b).
-template <class T>
-::testing::AssertionResult EdgesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
-    return SameBits(r, CzoRectT<T>(l, t, rr, b));
+// BitsAre and ValuesAre (below), with the comparison `same` of one field.
+template <class V, class T>
+::testing::AssertionResult fields_match(const V& got, std::initializer_list<T> want, bool (*same)(T, T),
+                                        const char* what) {
+    bool ok = static_cast<int>(want.size()) == fields_of<V>::count;
+    std::string shown = "(";
+    int i = 0;
+    for (T w : want) {
+        if (ok && !same(field(got, i), w)) ok = false;
+        shown += (i++ ? ", " : "") + show(w);
+    }
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << show(got) << ", want " << what << shown << ")";
 }
 
-// The four edges of r hold the values (l, t, rr, b): the same bits, any NaN
-// matching any NaN (for the results of arithmetic).
-template <class T>
-::testing::AssertionResult EdgeValuesAre(const CzoRectT<T>& r, T l, T t, T rr, T b) {
-    return SameValue(r, CzoRectT<T>(l, t, rr, b));
+// The fields of got, in declaration order, hold the bits of want, field for
+// field. Read from the fields themselves, not through a constructor, so that
+// a constructor that stores its arguments in the wrong fields cannot build
+// the same wrong value on both sides: BitsAre(v, {1.5, -0.0, 3}).
+template <class V>
+::testing::AssertionResult BitsAre(const V& got, std::initializer_list<typename fields_of<V>::type> want) {
+    typedef typename fields_of<V>::type T;
+    return fields_match<V, T>(got, want, same_bits<T>, "the bits of ");
+}
+
+// The same, any NaN matching any NaN (for the results of arithmetic).
+template <class V>
+::testing::AssertionResult ValuesAre(const V& got, std::initializer_list<typename fields_of<V>::type> want) {
+    typedef typename fields_of<V>::type T;
+    return fields_match<V, T>(got, want, same_value<T>, "");
 }
 
 }  // namespace zt
-
-// GoogleTest printers, found by argument-dependent lookup: a failure prints
-// the fields (floating ones with their bits), not the object's bytes.
-template <class T>
-void PrintTo(const CzoPointT<T>& p, std::ostream* os) {
-    *os << zt::show(p);
-}
-template <class T>
-void PrintTo(const CzoRectT<T>& r, std::ostream* os) {
-    *os << zt::show(r);
-}
-template <class T>
-void PrintTo(const CzoVectorT<T>& v, std::ostream* os) {
-    *os << zt::show(v);
-}
-inline void PrintTo(const zoColor4f& c, std::ostream* os) { *os << zt::show(c); }
-inline void PrintTo(const CzoQueue& q, std::ostream* os) { *os << zt::show(q); }
 
 #endif  // ZO_TESTS_SUPPORT_TESTING_H

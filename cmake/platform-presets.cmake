@@ -1,0 +1,86 @@
+# The platform presets: the workflow presets whose name begins with the
+# system they build for (windows, linux, wasm32) or with the compiler they
+# build with on this machine's own system (clang), alone or followed by a
+# hyphen and a variant: windows-x86, linux-armhf-vfpv4, wasm32, clang-native.
+# The other workflow presets (default, test, asan, native, static, package,
+# bench, reliability-*) are steps of .ci/run and .ci/reliability.sh.
+#
+#   cmake -P cmake/platform-presets.cmake
+#       prints the platform presets, one a line, in the order the presets
+#       declare them (.ci/platforms.sh runs them in that order);
+#   cmake -DREADME=README.md -P cmake/platform-presets.cmake
+#       fails unless the Preset column of the README's Platforms table names
+#       each of them, and names only workflow presets (the test
+#       platforms.readme).
+
+cmake_minimum_required(VERSION 3.25)  # cmake --list-presets=workflow
+
+set(zo_platform_rule "^(windows|linux|wasm32|clang)(-[a-z0-9-]+)?$")
+
+get_filename_component(zo_source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --list-presets=workflow
+  WORKING_DIRECTORY "${zo_source_dir}"
+  OUTPUT_VARIABLE listing
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --list-presets=workflow failed in ${zo_source_dir}")
+endif()
+# Its lines are `  "name"` or `  "name" - display name`.
+string(REGEX MATCHALL "\n  \"[^\"]+\"" names "${listing}")
+set(workflows "")
+set(platforms "")
+foreach(line IN LISTS names)
+  string(REGEX REPLACE "^\n  \"(.*)\"$" "\\1" name "${line}")
+  list(APPEND workflows "${name}")
+  if(name MATCHES "${zo_platform_rule}")
+    list(APPEND platforms "${name}")
+  endif()
+endforeach()
+if(NOT platforms)
+  message(FATAL_ERROR "no workflow preset is named by the platform rule ${zo_platform_rule}")
+endif()
+
+if(NOT DEFINED README)
+  foreach(name IN LISTS platforms)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name}")
+  endforeach()
+  return()
+endif()
+
+# The backquoted names in the second column of the rows of the README's
+# "## Platforms" table.
+file(STRINGS "${README}" lines)
+set(in_section OFF)
+set(named "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## ")
+    set(in_section OFF)
+    if(line STREQUAL "## Platforms")
+      set(in_section ON)
+    endif()
+  elseif(in_section AND line MATCHES "^\\|[^|]*\\|([^|]*)\\|")
+    string(REGEX MATCHALL "`[^`]+`" quoted "${CMAKE_MATCH_1}")
+    foreach(q IN LISTS quoted)
+      string(REPLACE "`" "" q "${q}")
+      list(APPEND named "${q}")
+    endforeach()
+  endif()
+endforeach()
+
+set(errors "")
+foreach(name IN LISTS platforms)
+  if(NOT name IN_LIST named)
+    string(APPEND errors "\n  the platform preset ${name} has no row: add it to the table")
+  endif()
+endforeach()
+foreach(name IN LISTS named)
+  if(NOT name IN_LIST workflows)
+    string(APPEND errors "\n  the table names ${name}, which is not a workflow preset")
+  endif()
+endforeach()
+if(errors)
+  message(FATAL_ERROR "${README}, section Platforms, column Preset:${errors}")
+endif()
+list(LENGTH platforms n)
+message(STATUS "the Platforms table names all ${n} platform presets")
