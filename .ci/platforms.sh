@@ -19,13 +19,14 @@ presets=("$@")
 # The -posix mingw-w64 compilers (the win32 thread model has no std::thread),
 # wine with its 32-bit half (i386 packages), Debian's Linux cross compilers
 # with qemu-user, the i386 C and C++ libraries that the i686 programs run
-# with, clang 14, and GoogleTest's sources for the cross builds.
+# with, clang 14, Emscripten (with node), and GoogleTest's sources for the
+# cross builds.
 # (Not g++-multilib: it and the cross compilers remove each other.)
 ci_install cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
     wine wine64 wine32:i386 clang-14 googletest \
     g++-i686-linux-gnu libc6:i386 libstdc++6:i386 \
     g++-aarch64-linux-gnu g++-powerpc64le-linux-gnu g++-s390x-linux-gnu \
-    g++-riscv64-linux-gnu g++-arm-linux-gnueabihf qemu-user
+    g++-riscv64-linux-gnu g++-arm-linux-gnueabihf qemu-user emscripten
 ci_require_presets
 if [ ${#presets[@]} -eq 0 ]; then
     list=$(cmake -P cmake/platform-presets.cmake)

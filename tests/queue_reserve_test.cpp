@@ -176,7 +176,7 @@ void PrintTo(const OverflowCase& c, std::ostream* os) {
     *os << ", reserve(" << c.n << ")";
 }
 
-class QueueReserveOverflow : public ::testing::TestWithParam<OverflowCase> {};
+class QueueReserveOverflow : public zt::CatchingTest, public ::testing::WithParamInterface<OverflowCase> {};
 
 TEST_P(QueueReserveOverflow, ThrowsBadArrayNewLengthAndChangesNothing) {
     const OverflowCase& c = GetParam();
@@ -198,7 +198,9 @@ TEST_P(QueueReserveOverflow, ThrowsBadArrayNewLengthAndChangesNothing) {
 
 // A need of exactly 2^32 - 1 is the largest capacity, not an overflow: the
 // reserve gets it, or, where the memory is not there, a plain bad_alloc.
-TEST(QueueReserve, CapacityTwoToThe32MinusOneFits) {
+class QueueReserveLimits : public zt::CatchingTest {};
+
+TEST_F(QueueReserveLimits, CapacityTwoToThe32MinusOneFits) {
     CzoQueue q;
     q.push('a');
     try {
@@ -216,7 +218,7 @@ TEST(QueueReserve, CapacityTwoToThe32MinusOneFits) {
 // grow throws, even where the need alone would fit (in 32-bit arithmetic
 // twice the capacity would wrap to 0 and the need would win). The capacity
 // is faked; the guard puts the real fields back.
-TEST(QueueReserve, GrowthFromACapacityOf2To31Throws) {
+TEST_F(QueueReserveLimits, GrowthFromACapacityOf2To31Throws) {
     CzoQueue q;
     for (char c = 0; c < 10; ++c)
         q.push(c);

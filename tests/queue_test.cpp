@@ -376,7 +376,9 @@ TEST(QueueSelfPush, RepeatedDoublingFromItself) {
 
 // --- Overflow of the 32-bit fields ------------------------------------------------
 
-TEST(QueueOverflow, BlockOfIntMaxOnANewQueueThrowsAndChangesNothing) {
+class QueueOverflow : public zt::CatchingTest {};
+
+TEST_F(QueueOverflow, BlockOfIntMaxOnANewQueueThrowsAndChangesNothing) {
     Q q;
     char src[1] = {'!'};  // never read
     const Fields before = fields(q);
@@ -387,7 +389,7 @@ TEST(QueueOverflow, BlockOfIntMaxOnANewQueueThrowsAndChangesNothing) {
     EXPECT_TRUE(Holds(q, std::vector<char>(1, 'a')));
 }
 
-TEST(QueueOverflow, SmallestOverflowingBlockThrowsABadAlloc) {
+TEST_F(QueueOverflow, SmallestOverflowingBlockThrowsABadAlloc) {
     Q q;
     char src[1] = {'!'};
     const Fields before = fields(q);
@@ -405,7 +407,7 @@ TEST(QueueOverflow, SmallestOverflowingBlockThrowsABadAlloc) {
     EXPECT_TRUE(Unchanged(q, before));
 }
 
-TEST(QueueOverflow, BlockOverflowFromALargerCapacityWithHeldBytes) {
+TEST_F(QueueOverflow, BlockOverflowFromALargerCapacityWithHeldBytes) {
     Q q;
     push_block(q, pattern(1024));  // capacity 3072
     q.pop(7);
@@ -417,7 +419,7 @@ TEST(QueueOverflow, BlockOverflowFromALargerCapacityWithHeldBytes) {
     EXPECT_TRUE(Holds(q, pattern(1017, 7)));
 }
 
-TEST(QueueOverflow, SinglePushOnAFakeFull2To31BufferThrowsAndChangesNothing) {
+TEST_F(QueueOverflow, SinglePushOnAFakeFull2To31BufferThrowsAndChangesNothing) {
     Q q;
     push_block(q, pattern(10));
     {
@@ -446,7 +448,7 @@ TEST(QueueOverflow, SinglePushOnAFakeFull2To31BufferThrowsAndChangesNothing) {
     EXPECT_TRUE(Holds(q, pattern(10)));
 }
 
-TEST(QueueOverflow, BlockPushWhoseSumWouldWrapThrowsInsteadOfWriting) {
+TEST_F(QueueOverflow, BlockPushWhoseSumWouldWrapThrowsInsteadOfWriting) {
     Q q;
     push_block(q, pattern(10));
     {

@@ -6,6 +6,20 @@
 
 #include <zo/queue.h>
 
+#include "support/catching.h"
+
+// Whether this part can catch at all (not in Emscripten's default build).
+bool catching_with_exceptions() { return zt::catches(); }
+
+// A growth beyond 32 bits in this part's own copy of reserve: where nothing
+// can catch (Emscripten's default build), zo aborts here too, instead of
+// throwing what the runtime would turn into an abort of its own.
+void reserve_beyond_32_bits_with_exceptions() {
+    void (CzoQueue::*volatile reserve)(unsigned int) = &CzoQueue::reserve;
+    CzoQueue q;
+    (q.*reserve)(0xFFFFFFFFu);
+}
+
 // The member is called through a pointer, so that this translation unit
 // keeps an out-of-line copy of its own, as an unoptimised build would.
 bool reserve_throws_with_exceptions() {

@@ -2,9 +2,11 @@
 // the queue's growth included; a growth beyond 32 bits writes zo's line on
 // standard error and calls std::abort().
 //   zo_no_exceptions (or zo_no_rtti) families|catches
-//   zo_no_exceptions (or zo_no_rtti) aborts push|block|reserve
+//   zo_no_exceptions (or zo_no_rtti) aborts push|block|reserve|default
 // Exit status 0 when the mode's checks hold ("aborts" prints a line from
-// the handler of SIGABRT on standard error, after zo's own line).
+// the handler of SIGABRT on standard error, after zo's own line; "catches"
+// exits with 77, skipped, where the part built with exceptions cannot catch
+// either).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,9 @@
 
 #include <zo/zo.h>
 
-bool reserve_throws_with_exceptions();  // catches.cpp, built with exceptions
+bool catching_with_exceptions();                // catches.cpp, built with exceptions
+bool reserve_throws_with_exceptions();          // catches.cpp
+void reserve_beyond_32_bits_with_exceptions();  // catches.cpp
 
 namespace {
 
@@ -151,6 +155,9 @@ const Abort aborts[] = {
     {"push", push_beyond_32_bits},
     {"block", block_push_beyond_32_bits},
     {"reserve", reserve_beyond_32_bits},
+    // reserve in catches.cpp, the part built with the build's own setting:
+    // it aborts too where nothing can catch (Emscripten's default build).
+    {"default", reserve_beyond_32_bits_with_exceptions},
 };
 
 // Runs the growth of the named member, which must end in std::abort().
@@ -180,9 +187,13 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(mode, "aborts") == 0) {
         return grow_beyond_32_bits(argc > 2 ? argv[2] : "");
     } else if (std::strcmp(mode, "catches") == 0) {
+        if (!catching_with_exceptions()) {
+            std::puts("skipped: nothing catches a throw in this build");
+            return 77;
+        }
         check(reserve_throws_with_exceptions(), "reserve beyond 32 bits where exceptions are on");
     } else {
-        std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts push|block|reserve|catches");
+        std::puts("usage: zo_no_exceptions|zo_no_rtti families|aborts push|block|reserve|default|catches");
         return 2;
     }
     return failures == 0 ? 0 : 1;

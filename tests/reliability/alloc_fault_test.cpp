@@ -25,6 +25,8 @@
 
 #include <zo/queue.h>
 
+#include "support/queue.h"
+
 namespace {
 
 // The fault plan, read by the replacement operator new[]. The tests run on
@@ -244,7 +246,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class AllocationFaults : public ::testing::TestWithParam<Case> {};
+class AllocationFaults : public zt::CatchingTest, public ::testing::WithParamInterface<Case> {};
 
 // Every allocation of the scenario fails once, in its own run.
 TEST_P(AllocationFaults, EveryAllocationFailsOnceAndTheQueueKeepsTheStrongGuarantee) {
@@ -298,7 +300,9 @@ char* allocate() {
     return p;
 }
 
-TEST(AllocationFaultPlan, FailsExactlyThePlannedAllocation) {
+class AllocationFaultPlan : public zt::CatchingTest {};
+
+TEST_F(AllocationFaultPlan, FailsExactlyThePlannedAllocation) {
     {
         FaultRun run(2);
         char* first = allocate();

@@ -1,6 +1,7 @@
 // Helpers for the queue's tests: byte patterns without a short period,
 // snapshots of the public fields, assertions on the fields and the held
-// bytes, and the GoogleTest printer. C++11.
+// bytes, the GoogleTest printer, and the fixture of the tests that catch
+// a failure. C++11.
 #ifndef ZO_TESTS_SUPPORT_QUEUE_H
 #define ZO_TESTS_SUPPORT_QUEUE_H
 
@@ -14,9 +15,20 @@
 
 #include <zo/queue.h>
 
+#include "catching.h"
 #include "testing.h"
 
 namespace zt {
+
+// The fixture of the tests that catch an exception (the queue's failures,
+// an allocation that fails): each is skipped where nothing could catch it,
+// so that the rule is this one class, not a list of tests.
+class CatchingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!catches()) GTEST_SKIP() << "a throw cannot be caught in this build: zo aborts instead";
+    }
+};
 
 const std::uint32_t kInitial = 1024;  // a new queue's capacity
 

@@ -64,6 +64,15 @@ inline T opaque(T v) {
     fp_register(v);
     return v;
 }
+#elif defined(__wasm__)
+// WebAssembly has no fused multiply-add instruction, so nothing can fuse a
+// product: the value passes as it is, at no cost (an asm would stop the
+// vectoriser). Relaxed SIMD's madd is not contracted into either (checked
+// with Emscripten 3.1.6, -msimd128 -mrelaxed-simd -ffp-contract=fast -O3).
+template <class T>
+inline T opaque(T v) {
+    return v;
+}
 #else
 // The memory form with a GNU compiler; with cl (MSVC), which has no GNU
 // inline assembly, the value itself: Visual Studio 2022 (17.0) and later

@@ -65,20 +65,35 @@
 #define ZO_COLD
 #endif
 
+// ZO_DETAIL_THROWS: a throw in this translation unit can be caught, so a
+// failure that zo reports throws (zo::detail::failure_mode in
+// zo/detail/queue.h); without it the failure aborts. Compilers say that
+// exceptions are on with __cpp_exceptions (g++, clang++), __EXCEPTIONS
+// (older g++) or _CPPUNWIND (MSVC). Emscripten's compiler defines the first
+// two whether catching is on or not: by default it compiles a throw but no
+// catch (the throw ends the program). There a throw counts as catchable only
+// with WebAssembly's exception handling (-fwasm-exceptions, whose
+// __wasm_exception_handling__ the compiler defines) or where the build
+// defines __USING_EMSCRIPTEN_EXCEPTIONS__, Emscripten's name for its
+// catching mode, beside -fexceptions.
+#if (defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)) && \
+    (!defined(__EMSCRIPTEN__) || defined(__USING_EMSCRIPTEN_EXCEPTIONS__) || defined(__wasm_exception_handling__))
+#define ZO_DETAIL_THROWS 1
+#endif
+
 // ZO_GROWS marks the queue members that may grow the buffer. They call the
 // growth of the caller's failure mode; they are not templates, so the mode
 // cannot make them distinct, and their bodies differ between callers with
 // and without exceptions. Without exceptions they carry an ABI tag, which
 // makes them different symbols: the linker can never hand a copy that
 // aborts to a caller that catches, also where neither inlines them (an
-// unoptimised build, a member's address taken). The test is the one that
-// chooses zo::detail::failure_mode (zo/detail/queue.h). With exceptions the
-// names stay those that the library exports. MSVC's decorated names have no
-// such tag (cl has no abi_tag, and clang-cl ignores it there): under MSVC the
-// translation units that use CzoQueue must all be built with exceptions
-// (/EHsc, the default of CMake and Visual Studio) or all without.
-#if !(defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)) && \
-    (defined(__GNUC__) || defined(__clang__))
+// unoptimised build, a member's address taken). The test is ZO_DETAIL_THROWS,
+// which also chooses zo::detail::failure_mode (zo/detail/queue.h). With
+// exceptions the names stay those that the library exports. MSVC's decorated
+// names have no such tag (cl has no abi_tag, and clang-cl ignores it there):
+// under MSVC the translation units that use CzoQueue must all be built with
+// exceptions (/EHsc, the default of CMake and Visual Studio) or all without.
+#if !defined(ZO_DETAIL_THROWS) && (defined(__GNUC__) || defined(__clang__))
 #define ZO_GROWS __attribute__((abi_tag("zo_no_exceptions")))
 #else
 #define ZO_GROWS

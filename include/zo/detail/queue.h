@@ -17,13 +17,16 @@ namespace detail {
 // --- Failures in callers without exceptions ------------------------------------
 // fail<E>(failure_mode(), member) throws E in a translation unit compiled
 // with exceptions; in one compiled without them (-fno-exceptions), where a
-// throw does not compile, it writes one line to standard error,
+// throw does not compile, or where nothing could catch it (Emscripten's
+// default; see ZO_DETAIL_THROWS in zo/detail/macros.h), it writes one line
+// to standard error,
 //   zo: <member>: more than 4294967295 bytes
 // and calls std::abort(), which is how such code already ends on a failed
 // allocation. That line is the only output zo ever makes, and only on this
 // path, which ends the program. The library itself is always built with
-// exceptions, so it always throws. The one cause is a capacity beyond 32
-// bits, the one failure of a growth that is not an allocation's.
+// exceptions, so it throws wherever they are caught. The one cause is a
+// capacity beyond 32 bits, the one failure of a growth that is not an
+// allocation's.
 //
 // The choice is an overload on the mode's type, not one body picked by the
 // preprocessor: an inline function whose body differed between translation
@@ -33,7 +36,7 @@ namespace detail {
 // mode as an argument is a different instantiation in each kind of caller.
 struct throw_on_failure {};
 struct abort_on_failure {};
-#if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
+#if defined(ZO_DETAIL_THROWS)
 typedef throw_on_failure failure_mode;
 template <class E>
 [[noreturn]] inline void fail(throw_on_failure, const char*) {

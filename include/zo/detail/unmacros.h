@@ -5,5 +5,6 @@
 #undef ZO_EXTERN_TEMPLATE
 #undef ZO_EMIT
 #undef ZO_COLD
+#undef ZO_DETAIL_THROWS
 #undef ZO_GROWS
 #undef ZO_DETAIL_PAIRS
