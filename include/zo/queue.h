@@ -41,6 +41,10 @@
 /// about n * n / (4 * b) bytes: quadratic (64 MiB in 4 KiB blocks copies
 /// some 256 GiB). reserve(n) first makes it one growth.
 ///
+/// The queries have const twins (front() and back() of a const queue return
+/// pointers to const), and push(src, len) takes a const source too; each
+/// calls its member and gives the same result.
+///
 /// Pointers from front() and back() stay valid until the next push or
 /// reserve that grows the buffer, or until the queue is destroyed. Writing
 /// the public fields is outside the contract; they are public so that callers
@@ -96,6 +100,9 @@ public:
         if (n != 0) std::memcpy(buffer + head + count, src, n);
         count += n;
     }
+    /// push(src, len) from a const source (a string literal, std::string::data()). A null
+    /// pointer constant as src (push(nullptr, 0)) fits both block pushes: pass a typed pointer.
+    ZO_EMIT ZO_GROWS void push(const char* src, int len) { push(const_cast<char*>(src), len); }
 
     /// Makes capacity >= head + count + n + 1 (pushes of n more bytes do not grow); grows to max(that, 2 * capacity).
     ZO_EMIT ZO_GROWS void reserve(unsigned int n) {
@@ -107,12 +114,19 @@ public:
     }
 
     // --- Queries (non-const, though they change nothing) ---
+    // Each const twin calls the member before it, which only reads *this:
+    // nothing is written through the cast.
     /// buffer + head: the oldest byte, or where the next byte goes when empty.
     ZO_EMIT char* front() { return buffer + head; }
+    ZO_EMIT const char* front() const { return const_cast<CzoQueue*>(this)->front(); }  ///< front() on a const queue.
+
     /// The newest byte; nullptr when empty.
     ZO_EMIT char* back() { return count != 0 ? buffer + head + count - 1 : nullptr; }
-    ZO_EMIT bool empty() { return count == 0; }    ///< count == 0.
-    ZO_EMIT unsigned int size() { return count; }  ///< count.
+    ZO_EMIT const char* back() const { return const_cast<CzoQueue*>(this)->back(); }   ///< back() on a const queue.
+    ZO_EMIT bool empty() { return count == 0; }                                        ///< count == 0.
+    ZO_EMIT unsigned int size() { return count; }                                      ///< count.
+    ZO_EMIT bool empty() const { return const_cast<CzoQueue*>(this)->empty(); }        ///< empty() on a const queue.
+    ZO_EMIT unsigned int size() const { return const_cast<CzoQueue*>(this)->size(); }  ///< size() on a const queue.
 
     // --- Pops ---
     ZO_EMIT void pop() { pop(1); }  ///< Removes the oldest byte; does nothing on an empty queue.

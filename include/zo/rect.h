@@ -35,6 +35,10 @@
 /// except UnionRect, whose overlap test reads the operands after the union
 /// is stored.
 ///
+/// Each member that only reads a rectangle passed by non-const pointer, and
+/// each query not declared const, has a twin for a const operand or a const
+/// rectangle: it calls the member and gives the same result.
+///
 /// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
 /// the named rectangles. Members inherited from the template that make a new
 /// rectangle return CzoRectT<T>; copy one into a named rectangle with CopyRect.
@@ -118,9 +122,14 @@ public:
         right = zo::detail::add(right, r);
         bottom = zo::detail::add(bottom, b);
     }
+    // Each const twin below calls the member before it: that member only
+    // reads the operand, and a query only reads *this, so nothing is ever
+    // written through the cast.
     /// d's edges as margins; d only read.
     void InflateRect(CzoRectT* d) { InflateRect(d->left, d->top, d->right, d->bottom); }
-    void operator+=(CzoRectT* d) { InflateRect(d); }               ///< Same as InflateRect(d).
+    void InflateRect(const CzoRectT* d) { InflateRect(const_cast<CzoRectT*>(d)); }  ///< InflateRect(d) on a const d.
+    void operator+=(CzoRectT* d) { InflateRect(d); }                                ///< Same as InflateRect(d).
+    void operator+=(const CzoRectT* d) { operator+=(const_cast<CzoRectT*>(d)); }    ///< *this += d on a const d.
     void DeflateRect(T dx, T dy) { DeflateRect(dx, dy, dx, dy); }  ///< (left + dx, top + dy, right - dx, bottom - dy).
 
     /// (left + l, top + t, right - r, bottom - b).
@@ -132,7 +141,9 @@ public:
     }
     /// d's edges as margins; d only read.
     void DeflateRect(CzoRectT* d) { DeflateRect(d->left, d->top, d->right, d->bottom); }
-    void operator-=(CzoRectT* d) { DeflateRect(d); }  ///< Same as DeflateRect(d).
+    void DeflateRect(const CzoRectT* d) { DeflateRect(const_cast<CzoRectT*>(d)); }  ///< DeflateRect(d) on a const d.
+    void operator-=(CzoRectT* d) { DeflateRect(d); }                                ///< Same as DeflateRect(d).
+    void operator-=(const CzoRectT* d) { operator-=(const_cast<CzoRectT*>(d)); }    ///< *this -= d on a const d.
 
     /// A copy inflated by d: (left - d.left, ..., bottom + d.bottom).
     CzoRectT operator+(CzoRectT* d) const {
@@ -140,12 +151,16 @@ public:
         r.InflateRect(d);
         return r;
     }
+    /// *this + d on a const d.
+    CzoRectT operator+(const CzoRectT* d) const { return operator+(const_cast<CzoRectT*>(d)); }
     /// A copy deflated by d: (left + d.left, ..., bottom - d.bottom).
     CzoRectT operator-(CzoRectT* d) const {
         CzoRectT r(*this);
         r.DeflateRect(d);
         return r;
     }
+    /// *this - d on a const d.
+    CzoRectT operator-(const CzoRectT* d) const { return operator-(const_cast<CzoRectT*>(d)); }
     /// Swaps left and right if left > right, then top and bottom if
     /// top > bottom (strictly; a pair with a NaN is never swapped).
     ///
@@ -161,14 +176,18 @@ public:
     T Width() const { return zo::detail::sub(right, left); }   ///< right - left in T: signed, wraps for integers.
     T Height() const { return zo::detail::sub(bottom, top); }  ///< bottom - top in T: signed, wraps for integers.
     T getWidth() { return Width(); }                           ///< Same as Width.
-    T getHeight() { return Height(); }                         ///< Same as Height.
+    T getWidth() const { return const_cast<CzoRectT*>(this)->getWidth(); }    ///< getWidth() on a const rectangle.
+    T getHeight() { return Height(); }                                        ///< Same as Height.
+    T getHeight() const { return const_cast<CzoRectT*>(this)->getHeight(); }  ///< getHeight() on a const rectangle.
 
     /// (right - left) * 0.5 + left in double (for float the difference is
     /// rounded to float first and the result once to float). For integers:
     /// the exact midpoint of left and left + (right - left, wrapped),
     /// truncated toward zero, or T's minimum when that is out of range.
     T getCenter() { return zo::detail::center(left, right); }
-    T getVCenter() { return zo::detail::center(top, bottom); }  ///< As getCenter, on top and bottom.
+    T getCenter() const { return const_cast<CzoRectT*>(this)->getCenter(); }    ///< getCenter() on a const rectangle.
+    T getVCenter() { return zo::detail::center(top, bottom); }                  ///< As getCenter, on top and bottom.
+    T getVCenter() const { return const_cast<CzoRectT*>(this)->getVCenter(); }  ///< getVCenter() on a const rectangle.
 
     // --- Tests ---
     /// left - right == 0 or top - bottom == 0, the differences taken in T:
@@ -188,10 +207,16 @@ public:
     /// in double (x is never narrowed to T); a NaN x or edge gives false.
     ///
     bool getCheckWidthIn(double x) { return zo::detail::in_closed_range(left, right, x); }
+    /// getCheckWidthIn(x) on a const rectangle.
+    bool getCheckWidthIn(double x) const { return const_cast<CzoRectT*>(this)->getCheckWidthIn(x); }
     /// As getCheckWidthIn, on top and bottom.
     bool getCheckHeightIn(double y) { return zo::detail::in_closed_range(top, bottom, y); }
+    /// getCheckHeightIn(y) on a const rectangle.
+    bool getCheckHeightIn(double y) const { return const_cast<CzoRectT*>(this)->getCheckHeightIn(y); }
     /// Both ranges hold.
     bool getCheckAreaIn(double x, double y) { return getCheckWidthIn(x) && getCheckHeightIn(y); }
+    /// getCheckAreaIn(x, y) on a const rectangle.
+    bool getCheckAreaIn(double x, double y) const { return const_cast<CzoRectT*>(this)->getCheckAreaIn(x, y); }
 
     // --- Scaling ---
     /// A new rectangle whose every edge is float(edge) * float(multiplier) / float(divisor),
@@ -228,6 +253,10 @@ public:
         bottom = keep(bt, hit);
         return hit;
     }
+    /// IntersectRect(a, b) on const operands (either or both), with the same result.
+    bool IntersectRect(const CzoRectT* a, const CzoRectT* b) {
+        return IntersectRect(const_cast<CzoRectT*>(a), const_cast<CzoRectT*>(b));
+    }
     /// Stores the union of a and b, then returns IntersectRect's overlap test
     /// of a and b as they stand afterwards.
     ///
@@ -245,6 +274,10 @@ public:
         right = a->right > b->right ? a->right : b->right;
         bottom = a->bottom > b->bottom ? a->bottom : b->bottom;
         return zo::detail::overlap(a, b);
+    }
+    /// UnionRect(a, b) on const operands (either or both), with the same result.
+    bool UnionRect(const CzoRectT* a, const CzoRectT* b) {
+        return UnionRect(const_cast<CzoRectT*>(a), const_cast<CzoRectT*>(b));
     }
 };
 

@@ -25,6 +25,10 @@
 /// square to infinity, one below about 1.57e-162 underflows it to 0, and the
 /// results are what the formulas then give (see Normalize).
 ///
+/// The products that take an operand by non-const reference, and the queries
+/// not declared const, each have a twin for a const operand or a const vector
+/// (a literal scale included): it calls the member and gives the same result.
+///
 /// zoVector3d is the polymorphic named vector: the same fields plus a virtual
 /// destructor, with its own scaling and cross product returning zoVector3d.
 /// Nothing converts a CzoVectorT<double> into a zoVector3d.
@@ -59,6 +63,10 @@ public:
 
     // --- New vectors ---
     CzoVectorT operator*(T& s) const { return CzoVectorT(x * s, y * s, z * s); }  ///< (x*s, y*s, z*s); s only read.
+    // The const twins below call the member before them, which only reads
+    // the operand (or, for a query, *this): nothing is written through the cast.
+    /// *this * s for a const s or a temporary (a literal: v * 2.0).
+    CzoVectorT operator*(const T& s) const { return operator*(const_cast<T&>(s)); }
 
     /// Cross product this x v; v only read.
     CzoVectorT operator*(CzoVectorT& v) const {
@@ -67,6 +75,8 @@ public:
                           mul(z, v.x) - mul(x, v.z),   // z*v.x - x*v.z
                           mul(x, v.y) - mul(y, v.x));  // x*v.y - y*v.x
     }
+    /// *this * v (the cross product) for a const v or a temporary.
+    CzoVectorT operator*(const CzoVectorT& v) const { return operator*(const_cast<CzoVectorT&>(v)); }
     CzoVectorT operator+(CzoVectorT v) const { return CzoVectorT(x + v.x, y + v.y, z + v.z); }  ///< Component sums.
     CzoVectorT operator-(CzoVectorT v) const { return CzoVectorT(x - v.x, y - v.y, z - v.z); }  ///< this minus v.
     CzoVectorT operator-() const { return CzoVectorT(-x, -y, -z); }  ///< Sign flip: +0 gives -0, NaN payload kept.
@@ -105,11 +115,15 @@ public:
         return (mul(x, v.x) + mul(y, v.y)) + mul(z, v.z);
 #endif
     }
+    T Dot(CzoVectorT v) const { return const_cast<CzoVectorT*>(this)->Dot(v); }  ///< Dot(v) on a const vector.
+
     /// sqrt(x*x + y*y): the length in the x-y plane; z takes no part.
     T Mag() {
         using zo::detail::mul;
         return std::sqrt(mul(x, x) + mul(y, y));
     }
+    T Mag() const { return const_cast<CzoVectorT*>(this)->Mag(); }  ///< Mag() on a const vector.
+
     /// sqrt((x*x + y*y) + z*z), correctly rounded square root.
     T getLength() {
         using zo::detail::mul;
@@ -120,6 +134,8 @@ public:
         return std::sqrt((mul(x, x) + mul(y, y)) + mul(z, z));
 #endif
     }
+    T getLength() const { return const_cast<CzoVectorT*>(this)->getLength(); }  ///< getLength() on a const vector.
+
     /// L = getLength(); L becomes 1 if L == 0 (a NaN L stays); then x /= L,
     /// y /= L, z /= L (three divisions, no reciprocal). A vector whose squared
     /// length underflows to 0 is left as it is; one whose squared length
@@ -162,10 +178,18 @@ public:
         const CzoVectorT<double> r = CzoVectorT<double>::operator*(s);
         return zoVector3d(r.x, r.y, r.z);
     }
+    /// *this * s as a zoVector3d, on a const vector or a const s (a literal included).
+    ZO_EMIT zoVector3d operator*(const double& s) const {
+        return const_cast<zoVector3d*>(this)->operator*(const_cast<double&>(s));
+    }
     /// Cross product this x v as a zoVector3d; v only read.
     ZO_EMIT zoVector3d operator*(zoVector3d& v) {
         const CzoVectorT<double> r = CzoVectorT<double>::operator*(v);
         return zoVector3d(r.x, r.y, r.z);
+    }
+    /// *this * v (the cross product) as a zoVector3d, on a const vector or a const v.
+    ZO_EMIT zoVector3d operator*(const zoVector3d& v) const {
+        return const_cast<zoVector3d*>(this)->operator*(const_cast<zoVector3d&>(v));
     }
 };
 

@@ -32,23 +32,45 @@ struct const_overload {
     static R of(R (C::*)(A...) const);
 };
 
+// The parameter type of a const twin that takes its operand as const: T& and
+// T* become const T& and const T*; other types stay.
+template <class P>
+struct to_const {
+    typedef P type;
+};
+template <class P>
+struct to_const<P&> {
+    typedef const P& type;
+};
+template <class P>
+struct to_const<P*> {
+    typedef const P* type;
+};
+template <class... A>
+struct const_operand_overload : const_overload<typename to_const<A>::type...> {};
+
 // One struct per class, instantiated for each exported instance C (with
 // coordinate type T; void for a class that is not a template). A row
 // "return name(parameters) const" holds when &C::name converts to the
 // pointer to member of exactly that type: the conversion picks the one
 // overload of that type, or fails. A member that is not const is callable
 // with its row's arguments on a const object only when a const overload with
-// the same parameters stands beside it.
+// the same parameters, or with those parameters made const (T& and T* as
+// const T& and const T*), stands beside it.
 #define ZT_ARG(P, i) std::declval<P>()
 #define ZT_UNPAREN(...) __VA_ARGS__
 #define ZT_CONST_CALL_const(line, entry, name, params, args)
-#define ZT_CONST_CALL_(line, entry, name, params, args)                                                        \
-    template <class D>                                                                                         \
-    using on_const_##line = decltype(std::declval<const D&>().name args);                                      \
-    template <class D>                                                                                         \
-    using const_twin_##line = decltype(const_overload<ZT_UNPAREN params>::of(&D::name));                       \
-    static_assert(zt::is_detected<const_twin_##line, C>::value || !zt::is_detected<on_const_##line, C>::value, \
-                  "tests/exports/expected.txt:" #line ": " entry                                               \
+#define ZT_CONST_CALL_(line, entry, name, params, args)                                                  \
+    template <class D>                                                                                   \
+    using on_const_##line = decltype(std::declval<const D&>().name args);                                \
+    template <class D>                                                                                   \
+    using const_twin_##line = decltype(const_overload<ZT_UNPAREN params>::of(&D::name));                 \
+    template <class D>                                                                                   \
+    using const_operand_twin_##line = decltype(const_operand_overload<ZT_UNPAREN params>::of(&D::name)); \
+    static_assert(zt::is_detected<const_twin_##line, C>::value ||                                        \
+                      zt::is_detected<const_operand_twin_##line, C>::value ||                            \
+                      !zt::is_detected<on_const_##line, C>::value,                                       \
+                  "tests/exports/expected.txt:" #line ": " entry                                         \
                   " is not const, yet a const object can call it with these arguments");
 #define ZT_SIGNATURE(line, entry, ret, name, params, quals, args)                            \
     template <class M, class D = C>                                                          \

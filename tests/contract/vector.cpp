@@ -1,8 +1,9 @@
 // The compile-time contract of the vectors, CzoVectorT<double> and the named
 // zoVector3d, beyond each member's signature (which contract/members.cpp
 // checks for every row of the member list, with what a const vector
-// offers): the types that zoVector3d's calls give, the products that take
-// only a modifiable operand, the conversions that must not exist,
+// offers): the types that zoVector3d's calls give, the operands each
+// product takes, the calls that the const twins leave to their members, the
+// conversions that must not exist,
 // triviality and the object model. Static
 // assertions only; this translation unit is compiled and linked into
 // nothing.
@@ -45,12 +46,12 @@ using call_Normalize = decltype(std::declval<R>().Normalize());
 // temporary takes the move assignment.
 static_assert(std::is_same<call_assign<V&, V>, V&>::value, "move assignment gives V&");
 
-// The products take their operand by modifiable reference: a literal, a
-// temporary or a const operand does not bind.
-static_assert(!is_detected<call_times, V&, double>::value, "no scaling by a temporary");
-static_assert(!is_detected<call_times, V&, const double&>::value, "no scaling by a const double");
-static_assert(!is_detected<call_times, V&, V>::value, "no cross product with a temporary");
-static_assert(!is_detected<call_times, V&, const V&>::value, "no cross product with a const vector");
+// The products take their operand by modifiable reference, and their twins
+// by const reference: a literal, a temporary or a const operand binds too.
+static_assert(std::is_same<call_times<V&, double>, V>::value, "scaling by a temporary gives V");
+static_assert(std::is_same<call_times<const V&, const double&>, V>::value, "scaling by a const double gives V");
+static_assert(std::is_same<call_times<V&, V>, V>::value, "a cross product with a temporary gives V");
+static_assert(std::is_same<call_times<const V&, const V&>, V>::value, "a cross product with a const vector gives V");
 
 // Object model: plain, no virtual member; the copy constructor is trivial;
 // the assignments and the default constructor are the library's own.
@@ -88,14 +89,15 @@ static_assert(std::is_constructible<N, const double&, const double&, const doubl
               "constructor from three components");
 static_assert(std::is_default_constructible<N>::value, "default constructor");
 
-// Its own products give zoVector3d, are non-const and take a modifiable
-// operand; they hide the template's pair.
+// Its own products give zoVector3d and take a modifiable operand on a
+// non-const vector; their const twins take any operand on any vector; they
+// hide the template's products.
 static_assert(std::is_same<call_times<N&, double&>, N>::value, "scaling a zoVector3d gives zoVector3d");
 static_assert(std::is_same<call_times<N&, N&>, N>::value, "the cross product of two zoVector3d is a zoVector3d");
-static_assert(!is_detected<call_times, const N&, double&>::value && !is_detected<call_times, const N&, N&>::value,
-              "the named products are non-const");
-static_assert(!is_detected<call_times, N&, double>::value && !is_detected<call_times, N&, N>::value,
-              "no temporary operand");
+static_assert(std::is_same<call_times<const N&, double>, N>::value &&
+                  std::is_same<call_times<const N&, const N&>, N>::value,
+              "the const twins give zoVector3d");
+static_assert(!is_detected<call_times, N&, V&>::value, "no cross product of a zoVector3d with a template vector");
 
 // Inherited members keep the template's types.
 static_assert(std::is_same<call_plus<N&, N&>, V>::value, "zoVector3d + zoVector3d gives CzoVectorT<double>");
@@ -119,5 +121,59 @@ static_assert(std::is_convertible<N, V>::value, "a zoVector3d passes its templat
 static_assert(sizeof(N) == round_up(round_up(sizeof(void*), alignof(V)) + sizeof(V), alignof(N)),
               "the dispatch pointer and the three components");
 static_assert(alignof(V) > sizeof(void*) || sizeof(N) == sizeof(V) + sizeof(void*), "");
+
+// --- The const twins change no call that compiled without them ----------------------
+//
+// Each call on non-const operands and each query on a non-const object still
+// resolves to the member it resolved to before the twins. The probe of a
+// class derives from it, brings in every overload of each member with a
+// using-declaration and declares the member's twin deleted; a declaration in
+// the derived class hides the base's one with the same parameters, so the
+// probe's overload set is the class's own with the twin replaced by a
+// deleted function. A call on the probe compiles exactly when overload
+// resolution in the class picks the member and not the twin. Each block also
+// checks that the probe catches the twin: a call that only the twin takes
+// does not compile on the probe.
+
+template <class R>
+using call_vector_queries =
+    decltype(std::declval<R>().Dot(std::declval<R>()) + std::declval<R>().Mag() + std::declval<R>().getLength());
+
+struct VectorProbe : V {
+    using V::operator*;
+    V operator*(const double&) const = delete;
+    V operator*(const V&) const = delete;
+    using V::Dot;
+    double Dot(V) const = delete;
+    using V::Mag;
+    double Mag() const = delete;
+    using V::getLength;
+    double getLength() const = delete;
+};
+
+struct NamedVectorProbe : N {
+    using N::operator*;
+    N operator*(const double&) const = delete;
+    N operator*(const N&) const = delete;
+};
+
+// An lvalue double and an lvalue vector reach the members, on a const
+// template vector too (its products are const); so do the queries.
+static_assert(is_detected<call_times, VectorProbe&, double&>::value &&
+                  is_detected<call_times, const VectorProbe&, double&>::value,
+              "v * s with an lvalue s");
+static_assert(is_detected<call_times, VectorProbe&, V&>::value &&
+                  is_detected<call_times, const VectorProbe&, V&>::value,
+              "v * w with an lvalue w");
+static_assert(is_detected<call_vector_queries, VectorProbe&>::value, "Dot, Mag, getLength");
+static_assert(is_detected<call_times, NamedVectorProbe&, double&>::value, "named v * s with an lvalue s");
+static_assert(is_detected<call_times, NamedVectorProbe&, N&>::value, "named v * w with an lvalue w");
+
+static_assert(!is_detected<call_times, VectorProbe&, double>::value &&
+                  !is_detected<call_times, VectorProbe&, const V&>::value &&
+                  !is_detected<call_vector_queries, const VectorProbe&>::value &&
+                  !is_detected<call_times, NamedVectorProbe&, double>::value &&
+                  !is_detected<call_times, const NamedVectorProbe&, N&>::value,
+              "the probes have no twins");
 
 }  // namespace
