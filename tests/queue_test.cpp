@@ -281,6 +281,8 @@ TEST(QueueBlockPush, ZeroLengthFromANullSourceCopiesNothing) {
     const Fields before = fields(q);
     q.push(null_src(), 0);
     EXPECT_TRUE(Unchanged(q, before));
+    q.push(nullptr, 0);  // the literal, as a caller writes it
+    EXPECT_TRUE(Unchanged(q, before));
 
     Q full;
     push_each(full, pattern(1024));  // head + count == capacity: the push grows, to the same capacity

@@ -5,8 +5,10 @@
 #ifndef ZO_QUEUE_H
 #define ZO_QUEUE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "zo/common.h"
 #include "zo/detail/queue.h"
@@ -100,9 +102,14 @@ public:
         if (n != 0) std::memcpy(buffer + head + count, src, n);
         count += n;
     }
-    /// push(src, len) from a const source (a string literal, std::string::data()). A null
-    /// pointer constant as src (push(nullptr, 0)) fits both block pushes: pass a typed pointer.
+    /// push(src, len) from a const source (a string literal, std::string::data()).
     ZO_EMIT ZO_GROWS void push(const char* src, int len) { push(const_cast<char*>(src), len); }
+    /// push(nullptr, len) is push(char*, len) with a null source, as it was before the const source's push
+    /// (what a null source may do: above). The literals 0 and NULL fit both block pushes alike: write nullptr.
+    template <class Null, typename std::enable_if<std::is_same<Null, std::nullptr_t>::value, int>::type = 0>
+    void push(Null, int len) {
+        push(static_cast<char*>(nullptr), len);
+    }
 
     /// Makes capacity >= head + count + n + 1 (pushes of n more bytes do not grow); grows to max(that, 2 * capacity).
     ZO_EMIT ZO_GROWS void reserve(unsigned int n) {

@@ -108,9 +108,12 @@ static_assert(!is_detected<call_push_sized, QueueProbe&, const char*, int>::valu
                   !is_detected<call_queue_queries, const QueueProbe&>::value,
               "the probe has no twins");
 
-// A null pointer constant converts to char* and const char* equally well, so
-// it fits both block pushes: a caller passes a typed pointer.
-static_assert(!is_detected<call_push_sized, CzoQueue&, std::nullptr_t, int>::value, "push(nullptr, 0) is ambiguous");
+// nullptr converts to char* and const char* equally well; the push taking
+// std::nullptr_t is an exact match, so push(nullptr, 0) still compiles, on the
+// probe too (the twin deleted), and reaches push(char*, int).
+static_assert(is_detected<call_push_sized, CzoQueue&, std::nullptr_t, int>::value &&
+                  is_detected<call_push_sized, QueueProbe&, std::nullptr_t, int>::value,
+              "push(nullptr, 0) compiles as before the twin");
 static_assert(is_detected<call_push_sized, CzoQueue&, char*, int>::value &&
                   is_detected<call_push_sized, CzoQueue&, const char*, int>::value,
               "a typed null pointer of either kind is fine");
