@@ -63,7 +63,7 @@ struct VirtualSpy : CzoRectT<T> {
 struct RunEach {
     const std::vector<int>* seen;
     bool through_template;
-    int calls = 0;
+    int calls;  // no default member initialiser: an aggregate in C++11 too
     template <class F>
     void operator()(int line, const char*, const char* entry, F call) {
         ++calls;
@@ -88,14 +88,14 @@ void CheckNoVirtualMemberButTheDestructor() {
 
     // Called on the spy itself, every call reaches the spy's member of its
     // row ...
-    RunEach on_spy{&spy.seen, false};
+    RunEach on_spy{&spy.seen, false, 0};
     zt::call_every_member(spy, start, other, x, on_spy);
     EXPECT_GT(on_spy.calls, 0);
 
     // ... and called through a CzoRectT<T>&, none does: the template's
     // members do the work.
     C& asTemplate = spy;
-    RunEach on_template{&spy.seen, true};
+    RunEach on_template{&spy.seen, true, 0};
     zt::call_every_member(asTemplate, start, other, x, on_template);
     EXPECT_EQ(on_template.calls, on_spy.calls);
     asTemplate = other;
