@@ -6,6 +6,7 @@
 // paths that they take under MSVC.
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
