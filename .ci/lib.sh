@@ -114,10 +114,34 @@ ci_step() {
     ci_notes+=("${note:--}")
 }
 
-# ci_summary TITLE: the table of every step run, then "TITLE passed", or
-# "TITLE failed" and a non-zero exit status.
+# ci_failed_tests LOG: each test that CTest reports as failed in the log,
+# under a "-- " line with its name, with the first 40 lines of its output;
+# nothing when none failed.
+ci_failed_tests() {
+    awk '
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*\*\*\*/ {
+            name = $0
+            sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", name)
+            sub(/ \.+ */, " ", name)
+            print "-- " name
+            show = 1
+            n = 0
+            next
+        }
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / || /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ || /^The following tests FAILED/ {
+            show = 0
+            next
+        }
+        show && n < 40 { print "   " $0; n++ }
+    ' "$1"
+}
+
+# ci_summary TITLE: the table of every step run, then, for each failed step,
+# the tests that failed with their output (or, when no test failed, the end
+# of its log), so that the end of a long run says what went wrong; then
+# "TITLE passed", or "TITLE failed" and a non-zero exit status.
 ci_summary() {
-    local i
+    local i log tests
     echo
     echo "== $1: summary"
     printf '%-22s %-8s %10s  %s\n' step result seconds notes
@@ -125,6 +149,19 @@ ci_summary() {
         printf '%-22s %-8s %10s  %s\n' "${ci_names[$i]}" "${ci_results[$i]}" "${ci_times[$i]}" "${ci_notes[$i]}"
     done
     echo "(logs in ${ci_logs#"$(pwd)"/}/)"
+    for i in "${!ci_names[@]}"; do
+        [ "${ci_results[$i]}" = FAILED ] || continue
+        log=$ci_logs/${ci_names[$i]}.log
+        tests=$(ci_failed_tests "$log")
+        echo
+        if [ -n "$tests" ]; then
+            echo "== ${ci_names[$i]}: the tests that failed"
+            echo "$tests"
+        else
+            echo "== ${ci_names[$i]}: the end of its log"
+            tail -n 30 "$log"
+        fi
+    done
     if [ "$ci_failed" -ne 0 ]; then
         echo "$1 failed" >&2
         return 1
