@@ -119,7 +119,7 @@ ci_step() {
 # nothing when none failed.
 ci_failed_tests() {
     awk '
-        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*\*\*\*/ {
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*\*\*\*(Failed|Timeout|Exception|Not Run)/ {
             name = $0
             sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", name)
             sub(/ \.+ */, " ", name)

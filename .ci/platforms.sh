@@ -39,9 +39,25 @@ fi
 # stopped after each Windows preset.
 export WINEPREFIX=${WINEPREFIX:-$PWD/out/wine-prefix}
 
+# The programs run under an emulator (wine, qemu-user, node) or are built at
+# test time, and now and then the emulator, not the program, fails. So a
+# preset whose tests ran and failed runs its failed tests once more: a fault
+# of zo's fails both times, and the step passes only when every one of them
+# passes the second time, with their names in the step's note. A failed
+# configure or build is never run again.
 run_platform() {
-    local rc=0
+    local rc=0 failed=out/$1/Testing/Temporary/LastTestsFailed.log names
+    rm -f "$failed"
     cmake --workflow --preset "$1" || rc=$?
+    if [ "$rc" -ne 0 ] && [ -s "$failed" ]; then
+        names=$(cut -d: -f2- "$failed" | paste -sd ' ')
+        echo "== $1: running the failed tests again: $names"
+        rc=0
+        ctest --preset "$1" --rerun-failed || rc=$?
+        if [ "$rc" -eq 0 ]; then
+            echo "failed, then passed when run again: $names" >"$CI_NOTE"
+        fi
+    fi
     case $1 in
     windows-*) cmake/wine-run.sh --prefix "$WINEPREFIX" --stop || true ;;
     esac
