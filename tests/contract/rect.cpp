@@ -50,6 +50,12 @@ using call_PtInPoint = decltype(std::declval<R>().PtInRect(std::declval<P>()));
 template <class R, class X>
 using call_PtInXY = decltype(std::declval<R>().PtInRect(std::declval<X>(), std::declval<X>()));
 
+// An edit with rectangle operands: on a C& with const C* operands, the call
+// compiles and has type R; on a const C&, it does not compile.
+template <template <class...> class Call, class C, class R>
+struct EditTakesConstOperands : std::integral_constant<bool, std::is_same<Call<C&, const C*>, R>::value &&
+                                                                 !is_detected<Call, const C&, const C*>::value> {};
+
 // What a rectangle may hold: the dispatch pointer of its virtual destructor
 // and four fields.
 template <class T>
@@ -71,25 +77,17 @@ struct TemplateContract {
     // The rectangle operands are pointers to non-const rectangles, with a
     // twin taking pointers to const (either operand or both); the edits stay
     // non-const.
-    static_assert(std::is_same<call_InflatePtr<C&, const C*>, void>::value &&
-                      !is_detected<call_InflatePtr, const C&, const C*>::value,
+    static_assert(EditTakesConstOperands<call_InflatePtr, C, void>::value,
                   "InflateRect(const C*) on a non-const rectangle");
-    static_assert(std::is_same<call_DeflatePtr<C&, const C*>, void>::value &&
-                      !is_detected<call_DeflatePtr, const C&, const C*>::value,
+    static_assert(EditTakesConstOperands<call_DeflatePtr, C, void>::value,
                   "DeflateRect(const C*) on a non-const rectangle");
-    static_assert(std::is_same<call_plus_assign<C&, const C*>, void>::value &&
-                      !is_detected<call_plus_assign, const C&, const C*>::value,
-                  "+= const C* on a non-const rectangle");
-    static_assert(std::is_same<call_minus_assign<C&, const C*>, void>::value &&
-                      !is_detected<call_minus_assign, const C&, const C*>::value,
-                  "-= const C* on a non-const rectangle");
+    static_assert(EditTakesConstOperands<call_plus_assign, C, void>::value, "+= const C* on a non-const rectangle");
+    static_assert(EditTakesConstOperands<call_minus_assign, C, void>::value, "-= const C* on a non-const rectangle");
     static_assert(std::is_same<call_plus<const C&, const C*>, C>::value, "const rect + const C* gives CzoRectT<T>");
     static_assert(std::is_same<call_minus<const C&, const C*>, C>::value, "const rect - const C* gives CzoRectT<T>");
-    static_assert(std::is_same<call_IntersectRect<C&, const C*>, bool>::value &&
-                      !is_detected<call_IntersectRect, const C&, const C*>::value,
+    static_assert(EditTakesConstOperands<call_IntersectRect, C, bool>::value,
                   "IntersectRect(const C*, const C*) on a non-const rectangle");
-    static_assert(std::is_same<call_UnionRect<C&, const C*>, bool>::value &&
-                      !is_detected<call_UnionRect, const C&, const C*>::value,
+    static_assert(EditTakesConstOperands<call_UnionRect, C, bool>::value,
                   "UnionRect(const C*, const C*) on a non-const rectangle");
 
     // Construction and the object model: four public fields of type T and
