@@ -107,7 +107,7 @@ public:
     /// push(nullptr, len) is push(char*, len) with a null source, as it was before the const source's push
     /// (what a null source may do: above). The literals 0 and NULL fit both block pushes alike: write nullptr.
     template <class Null, typename std::enable_if<std::is_same<Null, std::nullptr_t>::value, int>::type = 0>
-    void push(Null, int len) {
+    ZO_GROWS void push(Null, int len) {
         push(static_cast<char*>(nullptr), len);
     }
 
