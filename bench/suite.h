@@ -427,12 +427,13 @@ void add_case(const std::string& workload, const std::string& family, const std:
     const std::string key = workload + "/" + family;
     add(workload, family, impl, [key, e, note, items](benchmark::State& st) { run_case<C>(st, key, e, note, items); });
     if (e == Expect::exact)
-        add_count(key + "/" + impl,
-                  [](std::size_t n) {
-                      C c;
-                      c.run(n);
-                  },
-                  counted);
+        add_count(
+            key + "/" + impl,
+            [](std::size_t n) {
+                C c;
+                c.run(n);
+            },
+            counted);
 }
 
 template <class C>
