@@ -366,11 +366,17 @@ struct Normalize {
     }
 };
 
-template <class A>
+// With Held > 0 the queue holds Held bytes before the stream starts, so
+// that the stream's pushes grow the buffer now and then (counted only; see
+// add_queue).
+template <class A, int Held = 0>
 struct Bytes {
     static constexpr bool in_place = false;
     typename A::Q q;
     std::uint64_t sum = 0;
+    Bytes() {
+        if (Held > 0) A::push(q, inputs().bytes.data(), Held);
+    }
     void run(std::size_t total = kStreamBytes) { sum = k_bytes<A>(q, inputs().bytes.data(), total); }
     Result result() {
         Result x;
@@ -418,22 +424,27 @@ void run_case(benchmark::State& st, const std::string& key, Expect e, const char
     verify(st, key, e, res, note);
 }
 
+// Registers case C's kernel under name as one whose cost bench/gate counts,
+// on fresh cases of counted / 2 and counted items.
+template <class C>
+void add_counted(const std::string& name, std::size_t counted) {
+    add_count(
+        name,
+        [](std::size_t n) {
+            C c;
+            c.run(n);
+        },
+        counted);
+}
+
 // Registers case C as a benchmark of items items per run and, for zo, the
-// limit and the bare struct, as a kernel whose cost bench/gate counts on
-// runs of counted / 2 and counted items.
+// limit and the bare struct, as a counted kernel.
 template <class C>
 void add_case(const std::string& workload, const std::string& family, const std::string& impl, Expect e,
               const char* note, std::size_t items = N, std::size_t counted = N) {
     const std::string key = workload + "/" + family;
     add(workload, family, impl, [key, e, note, items](benchmark::State& st) { run_case<C>(st, key, e, note, items); });
-    if (e == Expect::exact)
-        add_count(
-            key + "/" + impl,
-            [](std::size_t n) {
-                C c;
-                c.run(n);
-            },
-            counted);
+    if (e == Expect::exact) add_counted<C>(key + "/" + impl, counted);
 }
 
 template <class C>
@@ -485,8 +496,13 @@ void add_vector_references(const std::string& family) {
 
 template <class A>
 void add_queue(const std::string& impl, Expect e) {
-    if constexpr (A::kBytes)
+    if constexpr (A::kBytes) {
         add_case<Bytes<A>>("bytes", "CzoQueue", impl, e, A::note("bytes"), kStreamBytes, kCountBytes);
+        // Counted, not timed: the stream through a queue that holds 960 of
+        // its 1024 bytes first, so that it grows every so often (the timed
+        // streams never make it grow).
+        if (e == Expect::exact) add_counted<Bytes<A, 960>>("growth/CzoQueue/" + impl, kCountBytes);
+    }
     add_case<Blocks<A>>("blocks", "CzoQueue", impl, e, A::note("blocks"), kStreamBytes, kCountBytes);
 }
 
