@@ -110,7 +110,8 @@ void add(const std::string& workload, const std::string& family, const std::stri
 
 // Registers the run of a kernel on n items, run(n), under the benchmark's
 // name, for the counting mode (zo_bench --count, which bench/gate runs
-// under Valgrind): each kernel is run on items / 2 and on items items.
+// under Valgrind): each kernel is run on items / 2 items twice (the first
+// run trains the simulated branch predictor), then on items items.
 void add_count(const std::string& name, std::function<void(std::size_t)> run, std::size_t items);
 
 }  // namespace bench
