@@ -44,6 +44,9 @@ namespace bench {
 constexpr std::size_t N = 65536;
 // Bytes streamed through a queue per iteration.
 constexpr std::size_t kStreamBytes = std::size_t(64) << 20;
+// Bytes streamed through a queue in a counted run (bench/gate): the counts
+// per byte need no more.
+constexpr std::size_t kCountBytes = std::size_t(1) << 20;
 // Bytes of the cyclic source the queue workloads read (a power of two).
 constexpr std::size_t kSourceBytes = 65536;
 
@@ -104,6 +107,12 @@ bool any_wrong();
 // Registers fn under "<workload>/<family>/<impl>" with items per second.
 void add(const std::string& workload, const std::string& family, const std::string& impl,
          std::function<void(benchmark::State&)> fn);
+
+// Registers the run of a kernel on n items, run(n), under the benchmark's
+// name, for the counting mode (zo_bench --count, which bench/gate runs
+// under Valgrind): each kernel is run on items / 2 items twice (the first
+// run trains the simulated branch predictor), then on items items.
+void add_count(const std::string& name, std::function<void(std::size_t)> run, std::size_t items);
 
 }  // namespace bench
 

@@ -3,12 +3,26 @@
 //
 // Exit status: 0 when every zo, limit and bare result equalled the limit's
 // reference bit for bit, 1 otherwise (timings never decide it).
+//
+// zo_bench --count runs the kernels of zo, the limit and the bare struct
+// instead, each on a fresh case of items / 2 and then of items items, and
+// after each run asks Valgrind's callgrind for a dump of what it counted,
+// labelled "<workload>/<family>/<impl> <n>". bench/gate runs it so, with
+// the counting on inside the kernels only (--toggle-collect), and takes
+// the difference of the two runs as the cost of items / 2 items.
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+
+#if defined(__has_include)
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZO_BENCH_CALLGRIND 1
+#endif
+#endif
 
 #include "bench.h"
 
@@ -26,6 +40,52 @@ std::map<std::string, Reference>& references() {
 }
 
 bool g_wrong = false;
+
+struct Count {
+    std::function<void(std::size_t)> run;
+    std::size_t items;
+};
+
+std::map<std::string, Count>& counts() {
+    static std::map<std::string, Count> m;
+    return m;
+}
+
+// The counting mode (see the head of this file). It prints whether the
+// build's flags let the compiler fuse a product and a sum (the target has
+// the fused instruction, which GCC and clang define __FP_FAST_FMA for and
+// use by default): bench/gate then takes the limit of the vector loops in
+// its barrier form.
+int count_kernels() {
+#if defined(ZO_BENCH_CALLGRIND)
+    if (!RUNNING_ON_VALGRIND) {
+        std::fprintf(stderr, "zo_bench --count: run it under valgrind --tool=callgrind (bench/gate does)\n");
+        return 2;
+    }
+#if defined(__FP_FAST_FMA)
+    std::printf("fusion: yes\n");
+#else
+    std::printf("fusion: no\n");
+#endif
+    // A first run of items / 2 items trains the simulated branch predictor
+    // on the kernel; its dump is labelled "warm-up", and only the two runs
+    // after it are compared.
+    for (auto& c : counts()) {
+        const std::size_t half = c.second.items / 2;
+        const std::string labels[3] = {c.first + " warm-up", c.first + " " + std::to_string(half),
+                                       c.first + " " + std::to_string(c.second.items)};
+        const std::size_t sizes[3] = {half, half, c.second.items};
+        for (int k = 0; k < 3; ++k) {
+            c.second.run(sizes[k]);
+            CALLGRIND_DUMP_STATS_AT(labels[k].c_str());
+        }
+    }
+    return 0;
+#else
+    std::fprintf(stderr, "zo_bench --count: built without <valgrind/callgrind.h> (Debian: valgrind)\n");
+    return 2;
+#endif
+}
 
 std::uint64_t fnv(std::uint64_t h, const void* p, std::size_t n) {
     const unsigned char* b = static_cast<const unsigned char*>(p);
@@ -113,6 +173,10 @@ void verify(benchmark::State& st, const std::string& key, Expect e, const Result
     st.SetLabel(label);
 }
 
+void add_count(const std::string& name, std::function<void(std::size_t)> run, std::size_t items) {
+    counts()[name] = Count{std::move(run), items};
+}
+
 void add(const std::string& workload, const std::string& family, const std::string& impl,
          std::function<void(benchmark::State&)> fn) {
     const std::string name = workload + "/" + family + "/" + impl;
@@ -122,6 +186,7 @@ void add(const std::string& workload, const std::string& family, const std::stri
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--count") == 0) return bench::count_kernels();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

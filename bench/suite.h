@@ -210,7 +210,7 @@ struct HitXY {
         for (std::size_t i = 0; i < N; ++i)
             p[i] = XY<T>{hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)};
     }
-    void run() { hits = k_hit_xy<A>(&r, p.data(), N); }
+    void run(std::size_t n = N) { hits = k_hit_xy<A>(&r, p.data(), n); }
     Result result() const {
         Result x;
         x.i.push_back(hits);
@@ -230,7 +230,7 @@ struct HitPt {
         for (std::size_t i = 0; i < N; ++i)
             p.push_back(A::make_pt(hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)));
     }
-    void run() { hits = k_hit_pt<A>(&r, p.data(), N); }
+    void run(std::size_t n = N) { hits = k_hit_pt<A>(&r, p.data(), n); }
     Result result() const {
         Result x;
         x.i.push_back(hits);
@@ -244,7 +244,7 @@ struct Intersect {
     std::vector<typename A::Rect> a, b, out;
     unsigned hits = 0;
     Intersect() : a(make_rects<A>(false)), b(make_rects<A>(true)), out(make_rects<A>(false)) {}
-    void run() { hits = k_intersect<A>(out.data(), a.data(), b.data(), N); }
+    void run(std::size_t n = N) { hits = k_intersect<A>(out.data(), a.data(), b.data(), n); }
     Result result() const {
         Result x = rect_edges<A>(out);
         x.i.push_back(hits);
@@ -257,7 +257,7 @@ struct Union {
     static constexpr bool in_place = false;
     std::vector<typename A::Rect> r, out;
     Union() : r(make_rects<A>(false)), out(1, A::make(0, 0, 0, 0)) {}
-    void run() { k_union<A>(out.data(), r.data(), N); }
+    void run(std::size_t n = N) { k_union<A>(out.data(), r.data(), n); }
     Result result() const { return rect_edges<A>(out); }
 };
 
@@ -267,7 +267,7 @@ struct Offset {
     static constexpr bool in_place = true;
     std::vector<typename A::Rect> r;
     Offset() : r(make_rects<A>(false)) {}
-    void run() { k_offset<A>(r.data(), N, offset_d<T>(false), offset_d<T>(true)); }
+    void run(std::size_t n = N) { k_offset<A>(r.data(), n, offset_d<T>(false), offset_d<T>(true)); }
     Result result() const { return rect_edges<A>(r); }
 };
 
@@ -277,7 +277,7 @@ struct Inflate {
     static constexpr bool in_place = true;
     std::vector<typename A::Rect> r;
     Inflate() : r(make_rects<A>(false)) {}
-    void run() { k_inflate<A>(r.data(), N, offset_d<T>(false), offset_d<T>(true)); }
+    void run(std::size_t n = N) { k_inflate<A>(r.data(), n, offset_d<T>(false), offset_d<T>(true)); }
     Result result() const { return rect_edges<A>(r); }
 };
 
@@ -294,7 +294,9 @@ struct MulDiv {
                                  static_cast<T>(e[4 * i + 3])));
         out = in;
     }
-    void run() { k_muldiv<A>(out.data(), in.data(), N, static_cast<T>(inputs().mul), static_cast<T>(inputs().div)); }
+    void run(std::size_t n = N) {
+        k_muldiv<A>(out.data(), in.data(), n, static_cast<T>(inputs().mul), static_cast<T>(inputs().div));
+    }
     Result result() const { return rect_edges<A>(out); }
 };
 
@@ -314,7 +316,7 @@ struct Dot {
     std::vector<typename A::V> a, b;
     std::vector<double> out;
     Dot() : a(make_vectors<A>(false)), b(make_vectors<A>(true)), out(N) {}
-    void run() { k_dot<A>(a.data(), b.data(), out.data(), N); }
+    void run(std::size_t n = N) { k_dot<A>(a.data(), b.data(), out.data(), n); }
     Result result() const {
         Result x;
         x.d = out;
@@ -327,7 +329,7 @@ struct Cross {
     static constexpr bool in_place = false;
     std::vector<typename A::V> a, b, out;
     Cross() : a(make_vectors<A>(false)), b(make_vectors<A>(true)), out(make_vectors<A>(true)) {}
-    void run() { k_cross<A>(a.data(), b.data(), out.data(), N); }
+    void run(std::size_t n = N) { k_cross<A>(a.data(), b.data(), out.data(), n); }
     Result result() const {
         Result x;
         for (const auto& v : out)
@@ -342,7 +344,7 @@ struct Length {
     std::vector<typename A::V> a;
     std::vector<double> out;
     Length() : a(make_vectors<A>(false)), out(N) {}
-    void run() { k_length<A>(a.data(), out.data(), N); }
+    void run(std::size_t n = N) { k_length<A>(a.data(), out.data(), n); }
     Result result() const {
         Result x;
         x.d = out;
@@ -355,7 +357,7 @@ struct Normalize {
     static constexpr bool in_place = true;
     std::vector<typename A::V> a;
     Normalize() : a(make_vectors<A>(false)) {}
-    void run() { k_normalize<A>(a.data(), N); }
+    void run(std::size_t n = N) { k_normalize<A>(a.data(), n); }
     Result result() const {
         Result x;
         for (const auto& v : a)
@@ -364,12 +366,18 @@ struct Normalize {
     }
 };
 
-template <class A>
+// With Held > 0 the queue holds Held bytes before the stream starts, so
+// that the stream's pushes grow the buffer now and then (counted only; see
+// add_queue).
+template <class A, int Held = 0>
 struct Bytes {
     static constexpr bool in_place = false;
     typename A::Q q;
     std::uint64_t sum = 0;
-    void run() { sum = k_bytes<A>(q, inputs().bytes.data(), kStreamBytes); }
+    Bytes() {
+        if (Held > 0) A::push(q, inputs().bytes.data(), Held);
+    }
+    void run(std::size_t total = kStreamBytes) { sum = k_bytes<A>(q, inputs().bytes.data(), total); }
     Result result() {
         Result x;
         x.i.push_back(static_cast<std::int64_t>(sum));
@@ -383,7 +391,7 @@ struct Blocks {
     static constexpr bool in_place = false;
     typename A::Q q;
     std::uint64_t sum = 0;
-    void run() { sum = k_blocks<A>(q, inputs().bytes.data(), kStreamBytes, inputs().block); }
+    void run(std::size_t total = kStreamBytes) { sum = k_blocks<A>(q, inputs().bytes.data(), total, inputs().block); }
     Result result() {
         Result x;
         x.i.push_back(static_cast<std::int64_t>(sum));
@@ -416,11 +424,27 @@ void run_case(benchmark::State& st, const std::string& key, Expect e, const char
     verify(st, key, e, res, note);
 }
 
+// Registers case C's kernel under name as one whose cost bench/gate counts,
+// on fresh cases of counted / 2 and counted items.
+template <class C>
+void add_counted(const std::string& name, std::size_t counted) {
+    add_count(
+        name,
+        [](std::size_t n) {
+            C c;
+            c.run(n);
+        },
+        counted);
+}
+
+// Registers case C as a benchmark of items items per run and, for zo, the
+// limit and the bare struct, as a counted kernel.
 template <class C>
 void add_case(const std::string& workload, const std::string& family, const std::string& impl, Expect e,
-              const char* note, std::size_t items = N) {
+              const char* note, std::size_t items = N, std::size_t counted = N) {
     const std::string key = workload + "/" + family;
     add(workload, family, impl, [key, e, note, items](benchmark::State& st) { run_case<C>(st, key, e, note, items); });
+    if (e == Expect::exact) add_counted<C>(key + "/" + impl, counted);
 }
 
 template <class C>
@@ -472,8 +496,14 @@ void add_vector_references(const std::string& family) {
 
 template <class A>
 void add_queue(const std::string& impl, Expect e) {
-    if constexpr (A::kBytes) add_case<Bytes<A>>("bytes", "CzoQueue", impl, e, A::note("bytes"), kStreamBytes);
-    add_case<Blocks<A>>("blocks", "CzoQueue", impl, e, A::note("blocks"), kStreamBytes);
+    if constexpr (A::kBytes) {
+        add_case<Bytes<A>>("bytes", "CzoQueue", impl, e, A::note("bytes"), kStreamBytes, kCountBytes);
+        // Counted, not timed: the stream through a queue that holds 960 of
+        // its 1024 bytes first, so that it grows every so often (the timed
+        // streams never make it grow).
+        if (e == Expect::exact) add_counted<Bytes<A, 960>>("growth/CzoQueue/" + impl, kCountBytes);
+    }
+    add_case<Blocks<A>>("blocks", "CzoQueue", impl, e, A::note("blocks"), kStreamBytes, kCountBytes);
 }
 
 template <class A>
