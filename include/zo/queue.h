@@ -109,7 +109,8 @@ public:
     /// push(src, len) from a const source (a string literal, std::string::data()).
     ZO_EMIT ZO_GROWS void push(const char* src, int len) { push(const_cast<char*>(src), len); }
     /// push(nullptr, len) is push(char*, len) with a null source, as it was before the const source's push
-    /// (what a null source may do: above). The literals 0 and NULL, like any integer, reach the deleted push(Integer, int).
+    /// (what a null source may do: above). The literals 0 and NULL, like any integer as the source, reach
+    /// the deleted push(Integer, int).
     template <class Null, typename std::enable_if<std::is_same<Null, std::nullptr_t>::value, int>::type = 0>
     ZO_GROWS void push(Null, int len) {
         push(static_cast<char*>(nullptr), len);
