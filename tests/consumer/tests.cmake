@@ -156,8 +156,10 @@ if(ZO_CHECK_GXX)
   file(READ ${PROJECT_SOURCE_DIR}/README.md zo_readme)
   list(GET zo_readme_snippets 0 zo_first_snippet)
   set(zo_plants wrong_output not_compiling no_snippets no_program)
+  # Each plant: what it replaces, with what, and the message it must give
+  # (whose words CMake may wrap onto new lines).
   set(zo_plant_wrong_output "```text\n" "```text\nnot what the program prints\n"
-      "exited with 0 and printed:\n")
+      "exited with 0 and printed:")
   set(zo_plant_not_compiling "```cpp\n" "```cpp\n#error planted: this program does not compile\n"
       "failed \\([0-9]+\\): .*planted: this program does not compile")
   set(zo_plant_no_snippets "```cmake\n" "```\n" "no snippet \\(a ```cmake block")
@@ -166,6 +168,7 @@ if(ZO_CHECK_GXX)
     list(GET zo_plant_${plant} 0 from)
     list(GET zo_plant_${plant} 1 to)
     list(GET zo_plant_${plant} 2 message)
+    string(REPLACE " " "[ \n]+" message "${message}")
     string(REPLACE "${from}" "${to}" planted "${zo_readme}")
     if(plant STREQUAL "no_snippets")
       string(REGEX REPLACE "```sh\n(c\\+\\+ app\\.cpp )" "```\n\\1" planted "${planted}")
