@@ -141,7 +141,7 @@ endforeach()
 foreach(snippet IN LISTS zo_readme_snippets)
   if(snippet MATCHES "^emcmake:(.*)")
     zo_consumer_test(readme.${CMAKE_MATCH_1}.em++ readme em++ "" -DSNIPPET=${snippet})
-    set_tests_properties(readme.${CMAKE_MATCH_1}.em++ PROPERTIES SKIP_REGULAR_EXPRESSION "zo-skip:")
+    set_tests_properties(readme.${CMAKE_MATCH_1}.em++ PROPERTIES SKIP_REGULAR_EXPRESSION "^-- zo-skip:")
   endif()
 endforeach()
 
