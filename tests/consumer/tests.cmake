@@ -147,7 +147,10 @@ endforeach()
 
 # The snippet checker on planted pages, readme.checker.<plant>: the README
 # with a fault planted, through the same command as readme.<snippet>.g++
-# (its first snippet), must fail with the message of that fault.
+# (its first snippet), must fail with the message of that fault; the faults
+# of what a snippet builds and prints also through the command of its
+# Emscripten snippet (readme.checker.<plant>.em++, which builds it by its
+# own commands).
 #   wrong_output   the text block has a line that the program does not print;
 #   not_compiling  the program does not compile;
 #   no_snippets    no block is a snippet any more (the extraction finds none);
@@ -155,13 +158,19 @@ endforeach()
 if(ZO_CHECK_GXX)
   file(READ ${PROJECT_SOURCE_DIR}/README.md zo_readme)
   list(GET zo_readme_snippets 0 zo_first_snippet)
+  set(zo_em_snippet "")
+  foreach(snippet IN LISTS zo_readme_snippets)
+    if(snippet MATCHES "^emcmake:" AND zo_em_snippet STREQUAL "")
+      set(zo_em_snippet ${snippet})
+    endif()
+  endforeach()
   set(zo_plants wrong_output not_compiling no_snippets no_program)
   # Each plant: what it replaces, with what, and the message it must give
   # (whose words CMake may wrap onto new lines).
   set(zo_plant_wrong_output "```text\n" "```text\nnot what the program prints\n"
       "exited with 0 and printed:")
   set(zo_plant_not_compiling "```cpp\n" "```cpp\n#error planted: this program does not compile\n"
-      "failed \\([0-9]+\\): .*planted: this program does not compile")
+      "failed \\([0-9]+\\).*planted: this program does not compile")
   set(zo_plant_no_snippets "```cmake\n" "```\n" "no snippet \\(a ```cmake block")
   set(zo_plant_no_program "```cpp\n" "```\n" "no ```cpp program")
   foreach(plant IN LISTS zo_plants)
@@ -182,5 +191,10 @@ if(ZO_CHECK_GXX)
       -DPAGES=${page})
     set_tests_properties(readme.checker.${plant} PROPERTIES FIXTURES_REQUIRED zo_installed
       PASS_REGULAR_EXPRESSION "${message}")
+    if(plant MATCHES "^(wrong_output|not_compiling)$" AND NOT zo_em_snippet STREQUAL "")
+      zo_consumer_test(readme.checker.${plant}.em++ readme em++ "" -DSNIPPET=${zo_em_snippet} -DPAGES=${page})
+      set_tests_properties(readme.checker.${plant}.em++ PROPERTIES PASS_REGULAR_EXPRESSION "${message}"
+        SKIP_REGULAR_EXPRESSION "^-- zo-skip:")
+    endif()
   endforeach()
 endif()
