@@ -22,10 +22,15 @@
 #                          the same with zo's source tree as a CMake
 #                          subproject of Meson's cmake module;
 #   readme.<snippet>.<compiler>
-#                          the README's program built by each of its
-#                          snippets (readme.cmake: FetchContent given this
-#                          tree, find_package and pkg-config against the
-#                          install), with g++ and with clang++.
+#                          the README's program built by each snippet of
+#                          the README and of the pages under docs/
+#                          (readme.cmake: FetchContent given this tree,
+#                          find_package and pkg-config against the
+#                          install), with g++ and with clang++; one whose
+#                          commands use emcmake by them, as em++;
+#   readme.checker.<plant>[.em++]
+#                          the same command on a README with a fault
+#                          planted, which must fail with its message.
 # They configure and build projects of their own, on Linux, natively and
 # without sanitizers (ZO_CHECK_CONSUMERS, top-level CMakeLists.txt).
 if(NOT ZO_CHECK_CONSUMERS)
