@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The platform builds: every workflow preset that cmake/platform-presets.cmake
-# takes for a platform by its name (the README's Platforms table has a row for
-# each, and the test platforms.readme checks that it does). Installs what
+# takes for a platform by its name (the table of docs/platforms.md has a row
+# for each, and the test platforms.table checks that it does). Installs what
 # they need (Debian packages; nothing is done when everything is there), then
 # runs each one's workflow preset (configure, build once, test in parallel)
 # as a step of its own (.ci/lib.sh) and prints its time; logs in

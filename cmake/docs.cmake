@@ -17,10 +17,11 @@ add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/docs.stamp
   COMMAND ${CMAKE_COMMAND} -E remove_directory ${ZO_DOCS_OUTPUT_DIR}
   COMMAND Doxygen::doxygen ${PROJECT_BINARY_DIR}/Doxyfile
-  COMMAND ${CMAKE_COMMAND} -DZO_HEADERS=${PROJECT_SOURCE_DIR}/include/zo -DZO_HTML=${ZO_DOCS_OUTPUT_DIR}/html
+  COMMAND ${CMAKE_COMMAND} -DZO_HEADERS=${PROJECT_SOURCE_DIR}/include/zo
+          -DZO_VERSION_HEADER=${ZO_GENERATED_INCLUDE_DIR}/zo/version.h -DZO_HTML=${ZO_DOCS_OUTPUT_DIR}/html
           -P ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/docs.stamp
-  DEPENDS ${zo_public_headers} ${PROJECT_BINARY_DIR}/Doxyfile ${PROJECT_SOURCE_DIR}/docs/mainpage.dox
+  DEPENDS ${zo_public_headers} ${ZO_GENERATED_INCLUDE_DIR}/zo/version.h ${PROJECT_BINARY_DIR}/Doxyfile ${PROJECT_SOURCE_DIR}/docs/mainpage.dox
           ${PROJECT_SOURCE_DIR}/docs/DoxygenLayout.xml ${PROJECT_SOURCE_DIR}/examples/snippets.cpp
           ${PROJECT_SOURCE_DIR}/docs/check.cmake
   COMMENT "API reference (Doxygen) in ${ZO_DOCS_OUTPUT_DIR}/html"

@@ -8,10 +8,10 @@
 #   cmake -P cmake/platform-presets.cmake
 #       prints the platform presets, one a line, in the order the presets
 #       declare them (.ci/platforms.sh runs them in that order);
-#   cmake -DREADME=README.md -P cmake/platform-presets.cmake
-#       fails unless the Preset column of the README's Platforms table names
-#       each of them, and names only workflow presets (the test
-#       platforms.readme).
+#   cmake -DPAGE=docs/platforms.md -P cmake/platform-presets.cmake
+#       fails unless the Preset column of the page's table (its first)
+#       names each of them, and names only workflow presets (the test
+#       platforms.table).
 
 cmake_minimum_required(VERSION 3.25)  # cmake --list-presets=workflow
 
@@ -41,30 +41,29 @@ if(NOT platforms)
   message(FATAL_ERROR "no workflow preset is named by the platform rule ${zo_platform_rule}")
 endif()
 
-if(NOT DEFINED README)
+if(NOT DEFINED PAGE)
   foreach(name IN LISTS platforms)
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name}")
   endforeach()
   return()
 endif()
 
-# The backquoted names in the second column of the rows of the README's
-# "## Platforms" table.
-file(STRINGS "${README}" lines)
-set(in_section OFF)
+# The backquoted names in the second column of the rows of the page's
+# first table (its lines that start with "|", up to the first that does
+# not).
+file(STRINGS "${PAGE}" lines)
+set(in_table OFF)
 set(named "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^## ")
-    set(in_section OFF)
-    if(line STREQUAL "## Platforms")
-      set(in_section ON)
-    endif()
-  elseif(in_section AND line MATCHES "^\\|[^|]*\\|([^|]*)\\|")
+  if(line MATCHES "^\\|[^|]*\\|([^|]*)\\|")
+    set(in_table ON)
     string(REGEX MATCHALL "`[^`]+`" quoted "${CMAKE_MATCH_1}")
     foreach(q IN LISTS quoted)
       string(REPLACE "`" "" q "${q}")
       list(APPEND named "${q}")
     endforeach()
+  elseif(in_table)
+    break()
   endif()
 endforeach()
 
@@ -80,7 +79,7 @@ foreach(name IN LISTS named)
   endif()
 endforeach()
 if(errors)
-  message(FATAL_ERROR "${README}, section Platforms, column Preset:${errors}")
+  message(FATAL_ERROR "${PAGE}, its table's column Preset:${errors}")
 endif()
 list(LENGTH platforms n)
-message(STATUS "the Platforms table names all ${n} platform presets")
+message(STATUS "${PAGE}: the table names all ${n} platform presets")

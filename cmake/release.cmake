@@ -1,17 +1,29 @@
 # The releases, as CHANGELOG.md lists them: each entry's heading is
-# "## <major>.<minor>.<patch> (<yyyy>-<mm>-<dd>)", the newest first. Read by
-# the Debian packaging (the time stamps and the Debian changelog) and by the
-# release check (tests/release/check.cmake), so that a release's date is
-# written once, in the changelog.
+# "## <major>.<minor>.<patch> (<yyyy>-<mm>-<dd>)", the newest first, below
+# an optional "## Unreleased" section at the top, which records the work
+# since the newest release and is no release. Read by the Debian packaging
+# (the time stamps and the Debian changelog) and by the release check
+# (tests/release/check.cmake), so that a release's date is written once, in
+# the changelog.
 
 # zo_releases(<changelog> <out>): <out> is the list of "<version>=<date>",
-# newest first. An entry heading without a version and a date is an error.
+# newest first. An entry heading without a version and a date is an error,
+# and so is "## Unreleased" anywhere but above every release.
 function(zo_releases changelog out)
   file(STRINGS ${changelog} headings REGEX "^## ")
   set(releases "")
+  set(seen_unreleased OFF)
   foreach(heading IN LISTS headings)
+    if(heading STREQUAL "## Unreleased")
+      if(releases OR seen_unreleased)
+        message(FATAL_ERROR "${changelog}: '## Unreleased' below a release or a second time: it stands once, "
+                            "above the newest release")
+      endif()
+      set(seen_unreleased ON)
+      continue()
+    endif()
     if(NOT heading MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
-      message(FATAL_ERROR "${changelog}: '${heading}' is not '## <version> (<yyyy-mm-dd>)'")
+      message(FATAL_ERROR "${changelog}: '${heading}' is not '## <version> (<yyyy-mm-dd>)' (or '## Unreleased', above)")
     endif()
     list(APPEND releases "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
   endforeach()

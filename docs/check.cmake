@@ -1,6 +1,6 @@
 # Checks the generated API reference; the `docs` target runs it after Doxygen:
 #
-#   cmake -DZO_HEADERS=<include/zo> -DZO_HTML=<docs/html> -P docs/check.cmake
+#   cmake -DZO_HEADERS=<include/zo> -DZO_VERSION_HEADER=<zo/version.h> -DZO_HTML=<docs/html> -P docs/check.cmake
 #
 # - The class table of the main page (the first table of index.html) links
 #   to the page of every class that the public headers declare. The classes
@@ -17,7 +17,8 @@
 #   CzoRectT, CzoQueue, ...) shows an example there, and so does the main
 #   page.
 # - The search index (Doxygen's JavaScript search, which needs no server)
-#   lists every class with a link to its page.
+#   lists every class with a link to its page, and each macro of the
+#   generated <zo/version.h> (ZO_VERSION_HEADER) with a link to its file.
 # - Every file and member that has a detailed section has a one-line
 #   description, and no detailed section only repeats that line: a "More..."
 #   link always leads to more.
@@ -177,6 +178,25 @@ foreach(name IN LISTS classes)
   endif()
 endforeach()
 
+# The version macros of <zo/version.h> (generated: ZO_VERSION_HEADER) are in
+# the search index too.
+file(STRINGS "${ZO_VERSION_HEADER}" version_defines REGEX "^#define ZO_VERSION[A-Z_]* ")
+file(GLOB search_files "${ZO_HTML}/search/defines_*.js")
+set(search_index "")
+foreach(path IN LISTS search_files)
+  file(READ "${path}" text)
+  string(APPEND search_index "${text}")
+endforeach()
+if(NOT version_defines)
+  problem("${ZO_VERSION_HEADER}: no ZO_VERSION macro")
+endif()
+foreach(line IN LISTS version_defines)
+  string(REGEX REPLACE "^#define ([A-Z_]+) .*" "\\1" name "${line}")
+  if(NOT search_index MATCHES "\\['${name}',\\['\\.\\./version_8h\\.html#")
+    problem("search/defines_*.js: the search index has no entry for ${name} (<zo/version.h> in docs/Doxyfile.in)")
+  endif()
+endforeach()
+
 # --- Every detailed section adds to its one-liner -----------------------------
 file(GLOB pages "${ZO_HTML}/*.html")
 foreach(path IN LISTS pages)
@@ -228,4 +248,4 @@ if(NOT problems STREQUAL "")
 endif()
 list(JOIN classes ", " listed)
 message(STATUS "docs check: the main page's class table links to all ${class_count} classes (${listed}), each page opens "
-               "with its rules, and the search index lists them")
+               "with its rules, and the search index lists them and the version macros")

@@ -18,6 +18,7 @@ namespace {
 
 using zt::AllCoords;
 using zt::CoordNames;
+using zt::EdgesAre;
 using zt::EdgeValuesAre;
 using zt::FloatCoords;
 using zt::inf_;
@@ -250,6 +251,23 @@ TEST(RectMulDiv, DoubleMulDivKeepsOnlySinglePrecision) {
                               1.6777216e17, 1.0e9));
     // 1e30 * 1e10 overflows in float, not in double.
     EXPECT_TRUE(EdgeValuesAre(CzoRectT<double>(1e30, 0.0, 0.0, 0.0).MulDiv(1e10, 1e10), inf, 0.0, 0.0, 0.0));
+}
+
+// The ends of float's range on a CzoRectd edge, scaled by 1 / 1: 2^128 -
+// 2^103 lies halfway between FLT_MAX (2^128 - 2^104, odd significand) and
+// 2^128, and so rounds to 2^128, infinity; the double below it rounds to
+// FLT_MAX. 2^-150 lies halfway between 0 and 2^-149 and rounds to 0; the
+// double above it rounds to 2^-149.
+TEST(RectMulDiv, DoubleMulDivEdgesAtTheEndsOfFloatsRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double big = std::ldexp(1.0, 128) - std::ldexp(1.0, 103),
+                 flt_max = std::ldexp(1.0, 128) - std::ldexp(1.0, 104);
+    const double tiny = std::ldexp(1.0, -150), least = std::ldexp(1.0, -149);
+    EXPECT_TRUE(EdgesAre(CzoRectd(big, -big, 1e300, -1e300).MulDiv(1, 1), inf, -inf, inf, -inf));
+    EXPECT_TRUE(EdgesAre(CzoRectd(std::nextafter(big, 0.0), -std::nextafter(big, 0.0), 0, 0).MulDiv(1, 1), flt_max,
+                         -flt_max, 0.0, 0.0));
+    EXPECT_TRUE(EdgesAre(CzoRectd(tiny, -tiny, std::nextafter(tiny, 1.0), -std::nextafter(tiny, 1.0)).MulDiv(1, 1), 0.0,
+                         -0.0, least, -least));
 }
 
 TEST(RectMulDiv, FloatMulDivByZeroDividesAsIEEE) {

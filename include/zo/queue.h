@@ -88,7 +88,11 @@ public:
     /// this queue's own buffer). src is read only when len > 0, so with
     /// len <= 0 it may be null: a negative len does nothing, and len == 0
     /// copies nothing (it still grows, to the same capacity, when
-    /// head + count == capacity). Blocks pushed without pops cost quadratic
+    /// head + count == capacity). The growth fails (see the class) when
+    /// capacity + 2 * len > 4294967295, that is for len > (4294967295 -
+    /// capacity) / 2: into a new queue (capacity 1024) from len = 2147483136
+    /// (2^31 - 512) on; a push into room that reserve() made grows nothing and
+    /// takes any len up to INT_MAX. Blocks pushed without pops cost quadratic
     /// time in the bytes held (each growth copies them all and adds only
     /// 2 * len): reserve() the total first.
     ZO_EMIT ZO_GROWS void push(char* src, int len) {
@@ -105,11 +109,14 @@ public:
     /// push(src, len) from a const source (a string literal, std::string::data()).
     ZO_EMIT ZO_GROWS void push(const char* src, int len) { push(const_cast<char*>(src), len); }
     /// push(nullptr, len) is push(char*, len) with a null source, as it was before the const source's push
-    /// (what a null source may do: above). The literals 0 and NULL fit both block pushes alike: write nullptr.
+    /// (what a null source may do: above). The literals 0 and NULL, like any integer as the source, reach
+    /// the deleted push(Integer, int).
     template <class Null, typename std::enable_if<std::is_same<Null, std::nullptr_t>::value, int>::type = 0>
     ZO_GROWS void push(Null, int len) {
         push(static_cast<char*>(nullptr), len);
     }
+    template <class Integer, typename std::enable_if<std::is_integral<Integer>::value, int>::type = 0>
+    void push(Integer, int) = delete;  ///< An integer as the source does not compile: write nullptr for a null one.
 
     /// Makes capacity >= head + count + n + 1 (pushes of n more bytes do not grow); grows to max(that, 2 * capacity).
     ZO_EMIT ZO_GROWS void reserve(unsigned int n) {

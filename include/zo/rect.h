@@ -220,9 +220,15 @@ public:
 
     // --- Scaling ---
     /// A new rectangle whose every edge is float(edge) * float(multiplier) / float(divisor),
-    /// each step in single precision. Integer T: the quotient truncated toward
-    /// zero, or T's minimum when it is NaN, infinite or out of range. double:
-    /// the float quotient widened back. this is unchanged.
+    /// each step in single precision. A zero divisor gives +-infinity, signed
+    /// as the product (flipped by a divisor of -0.0), or NaN for a zero or NaN
+    /// product. Integer T: the quotient truncated toward zero, or T's minimum
+    /// when it is NaN, infinite or out of range (so every edge, for a zero
+    /// divisor). double (CzoRectd): the edges, the multiplier and the divisor
+    /// are rounded to float first, to 24 significant bits: a magnitude of
+    /// 2^128 - 2^103 (about 3.4e38) or more becomes +-infinity, an edge of
+    /// 1e300 even with MulDiv(1, 1), and one of 2^-150 or less a zero of its
+    /// sign; the float quotient is widened back. this is unchanged.
     CzoRectT MulDiv(T multiplier, T divisor) const {
         const float m = static_cast<float>(multiplier);
         const float d = static_cast<float>(divisor);

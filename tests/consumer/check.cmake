@@ -9,10 +9,13 @@
 #   pkg_config     the consumer's source compiled with the flags of PREFIX's
 #                  zo.pc (PKG_CONFIG, CXX_FLAGS) and run;
 #   subdirectory   the consumer with zo's source tree as a subproject;
-#   readme         the README's program built by its snippet SNIPPET
-#                  (readme.cmake), with -Wall -Wextra -Wpedantic -Werror,
+#   readme         the pages' program built by their snippet SNIPPET
+#                  (readme.cmake; the pages PAGES, by default README.md and
+#                  docs/*.md), with -Wall -Wextra -Wpedantic -Werror,
 #                  FetchContent given this tree, find_package and pkg-config
-#                  given PREFIX, and run: it prints what the README says;
+#                  given PREFIX, and run: it prints what the pages say. An
+#                  emcmake snippet runs its own commands (where emcmake and
+#                  node are missing, it says "zo-skip:" and builds nothing);
 #   no_gtest       zo itself configured as if GoogleTest were missing: it
 #                  configures, says so once, and has no GoogleTest test;
 #   parent         tests/consumer/parent (which checks itself as it
@@ -47,13 +50,18 @@ macro(use_installed_pc)
   get_filename_component(libdir "${pcdir}" DIRECTORY)
   set(ENV{PKG_CONFIG_PATH} ${pcdir})
 endmacro()
+# expect_printed(<what> <exit code> <output> <line>): what ran exited with 0
+# and printed the line.
+function(expect_printed what rc out line)
+  string(STRIP "${out}" out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL line)
+    message(FATAL_ERROR "${what} exited with ${rc} and printed:\n${out}")
+  endif()
+endfunction()
 # expect_line(<program> <line>): the program runs and prints the line.
 function(expect_line program line)
   execute_process(COMMAND ${program} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL 0 OR NOT out STREQUAL line)
-    message(FATAL_ERROR "${program} exited with ${rc} and printed:\n${out}")
-  endif()
+  expect_printed("${program}" "${rc}" "${out}" "${line}")
 endfunction()
 # pc_dir(<var>): the folder of zo.pc in PREFIX (lib/pkgconfig, or the
 # multiarch one).
@@ -101,18 +109,63 @@ elseif(MODE STREQUAL "subdirectory")
   expect_line(${WORK}/consumer "consumer ok")
 elseif(MODE STREQUAL "readme")
   include(${consumer}/readme.cmake)
-  file(REMOVE_RECURSE ${WORK})
-  zo_readme_snippets(${SOURCE}/README.md ${WORK} snippets)
-  if(NOT SNIPPET IN_LIST snippets)
-    message(FATAL_ERROR "README.md has no snippet ${SNIPPET} now (it has ${snippets}): configure again")
+  if(NOT DEFINED PAGES)
+    zo_snippet_pages(${SOURCE} PAGES)
   endif()
+  file(REMOVE_RECURSE ${WORK})
+  zo_readme_snippets("${PAGES}" ${WORK} snippets)
+  if(NOT SNIPPET IN_LIST snippets)
+    message(FATAL_ERROR "the pages have no snippet ${SNIPPET} now (they have ${snippets}): configure again")
+  endif()
+  file(READ ${WORK}/expected.txt expected)
+  string(STRIP "${expected}" expected)
   set(warnings "-Wall -Wextra -Wpedantic -Werror")
   string(REGEX REPLACE "^[a-z]+:" "" name "${SNIPPET}")
-  if(SNIPPET MATCHES "^cmake:")
+  if(SNIPPET MATCHES "^(cmake|emcmake):")
     file(COPY ${WORK}/app.cpp DESTINATION ${WORK}/${name})
+  endif()
+  if(SNIPPET MATCHES "^emcmake:")
+    # Its commands as they stand, in the snippet's folder, with this test's
+    # settings after each `cmake -S . -B build`, and NODE_PATH only as they
+    # set it. All but the last line build; a marker line then separates
+    # the build's output from the program's.
+    find_program(emcmake emcmake)
+    find_program(node node)
+    if(NOT emcmake OR NOT node)
+      message(STATUS "zo-skip: emcmake or node not found, the snippet is not built (Debian: apt-get install emscripten)")
+      return()
+    endif()
+    file(READ ${WORK}/${name}/commands.sh commands)
+    string(STRIP "${commands}" commands)
+    string(FIND "${commands}" "\n" eol REVERSE)
+    if(eol EQUAL -1)
+      message(FATAL_ERROR "${SNIPPET}: its commands need lines that build and a last line that runs the program")
+    endif()
+    string(SUBSTRING "${commands}" 0 ${eol} build)
+    math(EXPR eol "${eol} + 1")
+    string(SUBSTRING "${commands}" ${eol} -1 last)
+    set(settings "-DFETCHCONTENT_SOURCE_DIR_ZO='${SOURCE}' '-DCMAKE_CXX_FLAGS=${warnings}'")
+    string(REPLACE "cmake -S . -B build" "cmake -S . -B build ${settings}" configured "${build}")
+    if(configured STREQUAL build)
+      message(FATAL_ERROR "${SNIPPET}: its commands configure no `cmake -S . -B build`:\n${build}")
+    endif()
+    set(marker "--- zo: what the program prints ---")
+    file(WRITE ${WORK}/${name}/test.sh "set -e\ncd '${WORK}/${name}'\n${configured}\necho '${marker}'\n${last}\n")
+    unset(ENV{NODE_PATH})
+    set(ENV{CMAKE_BUILD_PARALLEL_LEVEL} 2)
+    execute_process(COMMAND sh ${WORK}/${name}/test.sh RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    string(FIND "${out}" "${marker}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${SNIPPET}: its commands failed (${rc}) before the last:\n${out}")
+    endif()
+    string(LENGTH "${marker}\n" skip)
+    math(EXPR at "${at} + ${skip}")
+    string(SUBSTRING "${out}" ${at} -1 out)
+    expect_printed("${last}" "${rc}" "${out}" "${expected}")
+  elseif(SNIPPET MATCHES "^cmake:")
     project_build(${WORK}/${name} ${WORK}/${name}/build "-DCMAKE_CXX_FLAGS=${warnings}"
       -DCMAKE_PREFIX_PATH=${PREFIX} -DFETCHCONTENT_SOURCE_DIR_ZO=${SOURCE})
-    set(app ${WORK}/${name}/build/app)
+    expect_line(${WORK}/${name}/build/app "${expected}")
   else()
     # The command with this test's compiler and warnings in place of c++.
     use_installed_pc()
@@ -120,11 +173,8 @@ elseif(MODE STREQUAL "readme")
     string(REGEX REPLACE "^c\\+\\+ " "'${CXX}' ${warnings} " command "${command}")
     run(sh -c "cd '${WORK}' && ${command}")
     set(ENV{LD_LIBRARY_PATH} ${libdir})
-    set(app ${WORK}/app)
+    expect_line(${WORK}/app "${expected}")
   endif()
-  file(READ ${WORK}/expected.txt expected)
-  string(STRIP "${expected}" expected)
-  expect_line(${app} "${expected}")
 elseif(MODE STREQUAL "no_gtest")
   file(REMOVE_RECURSE ${WORK})
   execute_process(

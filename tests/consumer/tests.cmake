@@ -22,10 +22,15 @@
 #                          the same with zo's source tree as a CMake
 #                          subproject of Meson's cmake module;
 #   readme.<snippet>.<compiler>
-#                          the README's program built by each of its
-#                          snippets (readme.cmake: FetchContent given this
-#                          tree, find_package and pkg-config against the
-#                          install), with g++ and with clang++.
+#                          the README's program built by each snippet of
+#                          the README and of the pages under docs/
+#                          (readme.cmake: FetchContent given this tree,
+#                          find_package and pkg-config against the
+#                          install), with g++ and with clang++; one whose
+#                          commands use emcmake by them, as em++;
+#   readme.checker.<plant>[.em++]
+#                          the same command on a README with a fault
+#                          planted, which must fail with its message.
 # They configure and build projects of their own, on Linux, natively and
 # without sanitizers (ZO_CHECK_CONSUMERS, top-level CMakeLists.txt).
 if(NOT ZO_CHECK_CONSUMERS)
@@ -111,27 +116,90 @@ foreach(mode IN LISTS zo_consumer_modes)
   endif()
 endforeach()
 
-# The README's snippets, as it has them when this build is configured (a
-# change to it configures again); each test takes its snippet out of the
-# README anew.
+# The snippets of the README and of the pages under docs/, as they are when
+# this build is configured (a change to a page configures again); each test
+# takes its snippet out of the pages anew.
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
-zo_readme_snippets(${PROJECT_SOURCE_DIR}/README.md ${zo_consumer_work}/readme-snippets zo_readme_snippets)
+zo_snippet_pages(${PROJECT_SOURCE_DIR} zo_snippet_pages)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zo_snippet_pages})
+zo_readme_snippets("${zo_snippet_pages}" ${zo_consumer_work}/readme-snippets zo_readme_snippets)
 foreach(compiler IN ITEMS g++ clang++)
   set(path ${ZO_CHECK_GXX})
   if(compiler STREQUAL "clang++")
     set(path ${ZO_CHECK_CLANGXX})
   endif()
   if(NOT path)
-    message(STATUS "zo: ${compiler} not found, the README's snippets are not built with it")
+    message(STATUS "zo: ${compiler} not found, the pages' snippets are not built with it")
     continue()
   endif()
   foreach(snippet IN LISTS zo_readme_snippets)
-    if(snippet MATCHES "^sh:" AND NOT ZO_PKG_CONFIG)
-      continue()  # the README's commands take zo's flags from pkg-config
+    if(snippet MATCHES "^emcmake:" OR (snippet MATCHES "^sh:" AND NOT ZO_PKG_CONFIG))
+      continue()  # Emscripten's, below; the pages' commands take zo's flags from pkg-config
     endif()
     string(REGEX REPLACE "^[a-z]+:" "" name "${snippet}")
     zo_consumer_test(readme.${name}.${compiler} readme ${path} "${zo_consumer_kind}" -DSNIPPET=${snippet})
     set_tests_properties(readme.${name}.${compiler} PROPERTIES FIXTURES_REQUIRED zo_installed)
   endforeach()
 endforeach()
+# The snippets that Emscripten builds, by their own commands (skipped, with
+# the reason, where emcmake or node is missing).
+foreach(snippet IN LISTS zo_readme_snippets)
+  if(snippet MATCHES "^emcmake:(.*)")
+    zo_consumer_test(readme.${CMAKE_MATCH_1}.em++ readme em++ "" -DSNIPPET=${snippet})
+    set_tests_properties(readme.${CMAKE_MATCH_1}.em++ PROPERTIES SKIP_REGULAR_EXPRESSION "^-- zo-skip:")
+  endif()
+endforeach()
+
+# The snippet checker on planted pages, readme.checker.<plant>: the README
+# with a fault planted, through the same command as readme.<snippet>.g++
+# (its first snippet), must fail with the message of that fault; the faults
+# of what a snippet builds and prints also through the command of its
+# Emscripten snippet (readme.checker.<plant>.em++, which builds it by its
+# own commands).
+#   wrong_output   the text block has a line that the program does not print;
+#   not_compiling  the program does not compile;
+#   no_snippets    no block is a snippet any more (the extraction finds none);
+#   no_program     no ```cpp block.
+if(ZO_CHECK_GXX)
+  file(READ ${PROJECT_SOURCE_DIR}/README.md zo_readme)
+  list(GET zo_readme_snippets 0 zo_first_snippet)
+  set(zo_em_snippet "")
+  foreach(snippet IN LISTS zo_readme_snippets)
+    if(snippet MATCHES "^emcmake:" AND zo_em_snippet STREQUAL "")
+      set(zo_em_snippet ${snippet})
+    endif()
+  endforeach()
+  set(zo_plants wrong_output not_compiling no_snippets no_program)
+  # Each plant: what it replaces, with what, and the message it must give
+  # (whose words CMake may wrap onto new lines).
+  set(zo_plant_wrong_output "```text\n" "```text\nnot what the program prints\n"
+      "exited with 0 and printed:")
+  set(zo_plant_not_compiling "```cpp\n" "```cpp\n#error planted: this program does not compile\n"
+      "failed \\([0-9]+\\).*planted: this program does not compile")
+  set(zo_plant_no_snippets "```cmake\n" "```\n" "no snippet \\(a ```cmake block")
+  set(zo_plant_no_program "```cpp\n" "```\n" "no ```cpp program")
+  foreach(plant IN LISTS zo_plants)
+    list(GET zo_plant_${plant} 0 from)
+    list(GET zo_plant_${plant} 1 to)
+    list(GET zo_plant_${plant} 2 message)
+    string(REPLACE " " "[ \n]+" message "${message}")
+    string(REPLACE "${from}" "${to}" planted "${zo_readme}")
+    if(plant STREQUAL "no_snippets")
+      string(REGEX REPLACE "```sh\n(c\\+\\+ app\\.cpp )" "```\n\\1" planted "${planted}")
+    endif()
+    if(planted STREQUAL zo_readme)
+      message(FATAL_ERROR "the plant ${plant} did not take: README.md has no ${from}")
+    endif()
+    set(page ${zo_consumer_work}/readme-plants/${plant}/README.md)
+    file(WRITE ${page} "${planted}")
+    zo_consumer_test(readme.checker.${plant} readme ${ZO_CHECK_GXX} "${zo_consumer_kind}" -DSNIPPET=${zo_first_snippet}
+      -DPAGES=${page})
+    set_tests_properties(readme.checker.${plant} PROPERTIES FIXTURES_REQUIRED zo_installed
+      PASS_REGULAR_EXPRESSION "${message}")
+    if(plant MATCHES "^(wrong_output|not_compiling)$" AND NOT zo_em_snippet STREQUAL "")
+      zo_consumer_test(readme.checker.${plant}.em++ readme em++ "" -DSNIPPET=${zo_em_snippet} -DPAGES=${page})
+      set_tests_properties(readme.checker.${plant}.em++ PROPERTIES PASS_REGULAR_EXPRESSION "${message}"
+        SKIP_REGULAR_EXPRESSION "^-- zo-skip:")
+    endif()
+  endforeach()
+endif()

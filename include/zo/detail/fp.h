@@ -78,7 +78,7 @@ inline T opaque(T v) {
 // inline assembly, the value itself: Visual Studio 2022 (17.0) and later
 // never contract under /fp:precise, their default. /fp:fast, /fp:contract
 // and older versions do, and no barrier in a header can stop them; what a
-// caller must do there is in the README ("Toolchains"). clang-cl is a Clang
+// caller must do there is in docs/toolchains.md ("MSVC, on paper"). clang-cl is a Clang
 // and takes the register forms above.
 template <class T>
 inline T opaque(T v) {
