@@ -125,12 +125,13 @@ bool any_wrong();
 void add(const std::string& workload, const std::string& family, const std::string& impl,
          std::function<void(benchmark::State&)> fn);
 
-// Registers the run of a kernel on n items, run(n), which gives the run's
-// result, under the benchmark's name, for the counting mode (zo_bench
-// --count, which bench/gate runs under Valgrind): each kernel is run on
-// items / 2 items twice (the first run trains the simulated branch
-// predictor), then on items items, whose result must equal the limit's.
-void add_count(const std::string& name, std::function<Result(std::size_t)> run, std::size_t items);
+// Registers the run of a kernel on n items, run(n, out), which stores the
+// run's result in *out unless out is null, under the benchmark's name, for
+// the counting mode (zo_bench --count, which bench/gate runs under
+// Valgrind): each kernel is run on items / 2 items twice (the first run
+// trains the simulated branch predictor), then on items items, whose
+// result must equal the limit's bit for bit.
+void add_count(const std::string& name, std::function<void(std::size_t, Result*)> run, std::size_t items);
 
 }  // namespace bench
 

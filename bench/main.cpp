@@ -9,9 +9,9 @@
 // after each run asks Valgrind's callgrind for a dump of what it counted,
 // labelled "<workload>/<family>/<impl> <n>". bench/gate runs it so, with
 // the counting on inside the kernels only (--toggle-collect), and takes
-// the difference of the two runs as the cost of items / 2 items. Its exit
-// status is 1 when the result of a kernel's run of items items differs
-// from the limit's run of the same workload, so that the gate stops rather
+// the difference of the two runs as the cost of items / 2 items. It exits
+// with 1 when the result of a kernel's run of items items differs from the
+// limit's of the same workload and family, so that the gate stops rather
 // than count a wrong kernel.
 #include <cinttypes>
 #include <cmath>
@@ -45,7 +45,7 @@ std::map<std::string, Reference>& references() {
 bool g_wrong = false;
 
 struct Count {
-    std::function<Result(std::size_t)> run;
+    std::function<void(std::size_t, Result*)> run;
     std::size_t items;
 };
 
@@ -54,26 +54,31 @@ std::map<std::string, Count>& counts() {
     return m;
 }
 
-std::uint64_t fnv(std::uint64_t h, const void* p, std::size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (std::size_t k = 0; k < n; ++k)
-        h = (h ^ b[k]) * 0x100000001b3ull;
-    return h;
+#if defined(ZO_BENCH_CALLGRIND)
+// Whether a and b are the same, bit for bit.
+bool same(const Result& a, const Result& b) {
+    return a.i == b.i && a.d.size() == b.d.size() &&
+           (a.d.empty() || std::memcmp(a.d.data(), b.d.data(), a.d.size() * sizeof(double)) == 0);
 }
 
-// FNV-1a of a result's integers and then its doubles, bit for bit.
-std::uint64_t checksum(const Result& r) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    h = fnv(h, r.i.data(), r.i.size() * sizeof(std::int64_t));
-    return fnv(h, r.d.data(), r.d.size() * sizeof(double));
+// 1 when a result of the kernels of group ("<workload>/<family>", by name)
+// differs from the limit's, each such kernel named on stderr; 0 otherwise.
+int compare_results(const std::string& group, const std::map<std::string, Result>& results) {
+    if (results.empty()) return 0;
+    const auto limit = results.find(group + "/limit");
+    if (limit == results.end()) {
+        std::fprintf(stderr, "zo_bench --count: WRONG: %s has no limit to compare its results with\n", group.c_str());
+        return 1;
+    }
+    int status = 0;
+    for (const auto& r : results) {
+        if (same(r.second, limit->second)) continue;
+        std::fprintf(stderr, "zo_bench --count: WRONG: the result of %s differs from the limit's\n", r.first.c_str());
+        status = 1;
+    }
+    return status;
 }
-
-// What the counting mode keeps of a result to compare it with the limit's.
-struct Digest {
-    std::size_t ni, nd;
-    std::uint64_t sum;
-    bool operator!=(const Digest& o) const { return ni != o.ni || nd != o.nd || sum != o.sum; }
-};
+#endif
 
 // The counting mode (see the head of this file). It prints whether the
 // build's flags let the compiler fuse a product and a sum (the target has
@@ -93,40 +98,40 @@ int count_kernels() {
 #endif
     // A first run of items / 2 items trains the simulated branch predictor
     // on the kernel; its dump is labelled "warm-up", and only the two runs
-    // after it are compared. The result of the last run is kept (outside
-    // the kernel, where nothing is counted).
-    std::map<std::string, Digest> digests;
+    // after it are compared. The last run's result is kept (it is taken
+    // outside the kernel, where nothing is counted) until every kernel of
+    // its "<workload>/<family>" has run: the map's order keeps them together.
+    int status = 0;
+    std::string group;
+    std::map<std::string, Result> results;
     for (auto& c : counts()) {
+        const std::string key = c.first.substr(0, c.first.rfind('/'));
+        if (key != group) {
+            status |= compare_results(group, results);
+            results.clear();
+            group = key;
+        }
         const std::size_t half = c.second.items / 2;
         const std::string labels[3] = {c.first + " warm-up", c.first + " " + std::to_string(half),
                                        c.first + " " + std::to_string(c.second.items)};
         const std::size_t sizes[3] = {half, half, c.second.items};
         for (int k = 0; k < 3; ++k) {
-            const Result r = c.second.run(sizes[k]);
+            c.second.run(sizes[k], k == 2 ? &results[c.first] : nullptr);
             CALLGRIND_DUMP_STATS_AT(labels[k].c_str());
-            if (k == 2) digests[c.first] = Digest{r.i.size(), r.d.size(), checksum(r)};
         }
     }
-    // Each kernel's result against the limit's of its "<workload>/<family>".
-    int status = 0;
-    for (const auto& d : digests) {
-        const std::string limit = d.first.substr(0, d.first.rfind('/')) + "/limit";
-        const auto ref = digests.find(limit);
-        if (ref == digests.end()) {
-            std::fprintf(stderr, "zo_bench --count: WRONG: %s has no kernel %s to compare with\n", d.first.c_str(),
-                         limit.c_str());
-            status = 1;
-        } else if (d.second != ref->second) {
-            std::fprintf(stderr, "zo_bench --count: WRONG: the result of %s differs from %s's\n", d.first.c_str(),
-                         limit.c_str());
-            status = 1;
-        }
-    }
-    return status;
+    return status | compare_results(group, results);
 #else
     std::fprintf(stderr, "zo_bench --count: built without <valgrind/callgrind.h> (Debian: valgrind)\n");
     return 2;
 #endif
+}
+
+std::uint64_t fnv(std::uint64_t h, const void* p, std::size_t n) {
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    for (std::size_t k = 0; k < n; ++k)
+        h = (h ^ b[k]) * 0x100000001b3ull;
+    return h;
 }
 
 std::uint64_t bits(double v) {
@@ -152,7 +157,9 @@ void set_reference(const std::string& key, std::function<Result()> f) { referenc
 bool any_wrong() { return g_wrong; }
 
 void verify(benchmark::State& st, const std::string& key, Expect e, const Result& r, const char* note) {
-    const std::uint64_t h = checksum(r);
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    h = fnv(h, r.i.data(), r.i.size() * sizeof(std::int64_t));
+    h = fnv(h, r.d.data(), r.d.size() * sizeof(double));
     st.counters["chk"] = static_cast<double>((h ^ (h >> 32)) & 0xffffff);
 
     auto it = references().find(key);
@@ -206,7 +213,7 @@ void verify(benchmark::State& st, const std::string& key, Expect e, const Result
     st.SetLabel(label);
 }
 
-void add_count(const std::string& name, std::function<Result(std::size_t)> run, std::size_t items) {
+void add_count(const std::string& name, std::function<void(std::size_t, Result*)> run, std::size_t items) {
     counts()[name] = Count{std::move(run), items};
 }
 

@@ -444,16 +444,16 @@ void run_case(benchmark::State& st, const std::string& key, Expect e, const char
 }
 
 // Registers case C's kernel under name as one whose cost bench/gate counts,
-// on fresh cases of counted / 2 and counted items, with the result of each
-// run.
+// on fresh cases of counted / 2 and counted items, and whose result the
+// counting mode compares with the limit's.
 template <class C>
 void add_counted(const std::string& name, std::size_t counted) {
     add_count(
         name,
-        [](std::size_t n) {
+        [](std::size_t n, Result* out) {
             C c;
             c.run(n);
-            return c.result();
+            if (out) *out = c.result();
         },
         counted);
 }
