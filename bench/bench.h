@@ -50,6 +50,10 @@ constexpr std::size_t kCountBytes = std::size_t(1) << 20;
 // Bytes of the cyclic source the queue workloads read (a power of two).
 constexpr std::size_t kSourceBytes = 65536;
 
+// The hit tests' rectangles: the normal one (timed and counted), and two
+// counted only.
+enum class HitRect { normal, empty, inverted };
+
 // The raw inputs, made once at run time by data.cpp. Every implementation
 // builds its own arrays from these, outside the timed loop.
 struct Inputs {
@@ -59,10 +63,19 @@ struct Inputs {
     // their sums and differences, which keeps x-y-width-height peers exact).
     std::vector<std::int64_t> rect_a, rect_b;
     std::vector<double> rectd_a, rectd_b;
-    // The rectangle of the hit tests and N points, integer and double (the
-    // double ones divided by 4), with many points on its edges.
-    std::int64_t hit_rect[4];
-    double hitd_rect[4];
+    // Counted only (bench/gate), since some peers keep no inverted or empty
+    // rectangle: the same rectangles with exactly one in four made empty
+    // (an eighth of zero width, an eighth of zero height) and one in four
+    // inverted (an eighth with left > right, an eighth with top > bottom),
+    // the kinds in an order of fixed seed that no branch predictor learns.
+    std::vector<std::int64_t> mixed_a, mixed_b;
+    std::vector<double> mixedd_a, mixedd_b;
+    // The rectangles of the hit tests, by HitRect (the normal one, and,
+    // counted only, an empty and an inverted one), and N points, integer
+    // and double (the double ones divided by 4), with many points on the
+    // normal rectangle's edges.
+    std::int64_t hit_rect[3][4];
+    double hitd_rect[3][4];
     std::vector<std::int64_t> pts;  // x0, y0, x1, y1, ...
     std::vector<double> ptsd;
     // Edge offsets for OffsetRect and InflateRect.
@@ -73,6 +86,10 @@ struct Inputs {
     // multiplier and divisor.
     std::vector<std::int64_t> md32, md64;
     std::int64_t mul, div;
+    // Counted only: the same edges with mixed_a's shares of empty and
+    // inverted rectangles (in orders of their own), normalised first, so
+    // that the other half has left < right and top < bottom.
+    std::vector<std::int64_t> md32_mixed, md64_mixed;
     // Vectors: 3 * N components each, a few of them zero vectors.
     std::vector<double> va, vb;
     // The queue's source bytes and the block length.
@@ -108,11 +125,13 @@ bool any_wrong();
 void add(const std::string& workload, const std::string& family, const std::string& impl,
          std::function<void(benchmark::State&)> fn);
 
-// Registers the run of a kernel on n items, run(n), under the benchmark's
-// name, for the counting mode (zo_bench --count, which bench/gate runs
-// under Valgrind): each kernel is run on items / 2 items twice (the first
-// run trains the simulated branch predictor), then on items items.
-void add_count(const std::string& name, std::function<void(std::size_t)> run, std::size_t items);
+// Registers the run of a kernel on n items, run(n, out), which stores the
+// run's result in *out unless out is null, under the benchmark's name, for
+// the counting mode (zo_bench --count, which bench/gate runs under
+// Valgrind): each kernel is run on items / 2 items twice (the first run
+// trains the simulated branch predictor), then on items items, whose
+// result must equal the limit's bit for bit.
+void add_count(const std::string& name, std::function<void(std::size_t, Result*)> run, std::size_t items);
 
 }  // namespace bench
 

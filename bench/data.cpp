@@ -2,6 +2,7 @@
 // own, so that no kernel sees a value it could fold. The generator has a
 // fixed seed: every run and every implementation gets the same inputs.
 #include <random>
+#include <utility>
 
 #include "bench.h"
 
@@ -31,31 +32,37 @@ Inputs make() {
             v[4 * i + 3] = t + uni(1, 1100);
         }
     };
+    // The double inputs: the integer ones divided by 4.
+    auto quarters = [](const std::vector<std::int64_t>& v) {
+        std::vector<double> d(v.begin(), v.end());
+        for (double& e : d)
+            e /= 4;
+        return d;
+    };
     rects(in.rect_a);
     rects(in.rect_b);
-    in.rectd_a.assign(in.rect_a.begin(), in.rect_a.end());
-    in.rectd_b.assign(in.rect_b.begin(), in.rect_b.end());
-    for (double& e : in.rectd_a)
-        e /= 4;
-    for (double& e : in.rectd_b)
-        e /= 4;
+    in.rectd_a = quarters(in.rect_a);
+    in.rectd_b = quarters(in.rect_b);
 
     // Hit tests: the rectangle (150, 150, 850, 850) and points in
     // [0, 1000)^2, about half of them inside; one coordinate in eight lies
-    // on an edge, where the strict rule says "outside".
-    const std::int64_t hr[4] = {150, 150, 850, 850};
-    for (int k = 0; k < 4; ++k) {
-        in.hit_rect[k] = hr[k];
-        in.hitd_rect[k] = static_cast<double>(hr[k]) / 4;
+    // on an edge, where the strict rule says "outside". Counted only, the
+    // empty (150, 150, 150, 850), of zero width on the normal one's left
+    // edge, and the inverted (850, 850, 150, 150), the normal one turned
+    // over: no point is inside either.
+    const std::int64_t hr[3][4] = {{150, 150, 850, 850}, {150, 150, 150, 850}, {850, 850, 150, 150}};
+    for (int s = 0; s < 3; ++s) {
+        for (int k = 0; k < 4; ++k) {
+            in.hit_rect[s][k] = hr[s][k];
+            in.hitd_rect[s][k] = static_cast<double>(hr[s][k]) / 4;
+        }
     }
     in.pts.resize(2 * N);
     for (std::size_t i = 0; i < 2 * N; ++i) {
         const std::int64_t r = uni(0, 15);
         in.pts[i] = r == 0 ? 150 : r == 1 ? 850 : uni(0, 999);
     }
-    in.ptsd.assign(in.pts.begin(), in.pts.end());
-    for (double& e : in.ptsd)
-        e /= 4;
+    in.ptsd = quarters(in.pts);
 
     in.dx = uni(1, 7);
     in.dy = -uni(1, 7);
@@ -92,6 +99,53 @@ Inputs make() {
     for (char& c : in.bytes)
         c = static_cast<char>(g());
     in.block = 256;
+
+    // Counted only, and drawn last, so that the inputs above stay as they
+    // were: copies of rectangles, each normalised first, of which exactly
+    // one in 8 is made of zero width (right = left), one of zero height
+    // (bottom = top), one has left and right exchanged (left > right) and
+    // one top and bottom (top > bottom); the other four stay normal. The
+    // kinds are shuffled (Fisher-Yates written out: std::shuffle's order
+    // differs between standard libraries), so that no predictor learns
+    // them. The rectangles above are at least 1 wide and high; of the MulDiv
+    // edges one pair is equal (a top and a bottom of md32), which leaves one
+    // rectangle of md32_mixed of zero height where its kind says inverted.
+    auto mixed = [&](const std::vector<std::int64_t>& v) {
+        std::vector<int> kind(N);
+        for (std::size_t i = 0; i < N; ++i)
+            kind[i] = static_cast<int>(i % 8);
+        for (std::size_t i = N - 1; i > 0; --i)
+            std::swap(kind[i], kind[static_cast<std::size_t>(uni(0, static_cast<std::int64_t>(i)))]);
+        std::vector<std::int64_t> m(v);
+        for (std::size_t i = 0; i < N; ++i) {
+            std::int64_t* e = &m[4 * i];
+            if (e[0] > e[2]) std::swap(e[0], e[2]);
+            if (e[1] > e[3]) std::swap(e[1], e[3]);
+            switch (kind[i]) {
+                case 4:
+                    e[2] = e[0];
+                    break;
+                case 5:
+                    e[3] = e[1];
+                    break;
+                case 6:
+                    std::swap(e[0], e[2]);
+                    break;
+                case 7:
+                    std::swap(e[1], e[3]);
+                    break;
+                default:
+                    break;
+            }
+        }
+        return m;
+    };
+    in.mixed_a = mixed(in.rect_a);
+    in.mixed_b = mixed(in.rect_b);
+    in.mixedd_a = quarters(in.mixed_a);
+    in.mixedd_b = quarters(in.mixed_b);
+    in.md32_mixed = mixed(in.md32);
+    in.md64_mixed = mixed(in.md64);
     return in;
 }
 

@@ -392,8 +392,8 @@ const int registered = [] {
     add_rects<BareRect>("CzoRect", "bare", Expect::exact);
     add_rects<LimRectd>("CzoRectd", "limit", Expect::exact);
     add_rects<BareRectd>("CzoRectd", "bare", Expect::exact);
-    add_case<MulDiv<LimitRect<VRect<int>, void, Cv::x86>>>("muldiv", "CzoRectn", "limit.cvt", Expect::exact, "");
-    add_case<MulDiv<LimitRect<VRect<long>, void, Cv::x86>>>("muldiv", "CzoRect", "limit.cvt", Expect::exact, "");
+    add_muldiv<LimitRect<VRect<int>, void, Cv::x86>>("CzoRectn", "limit.cvt", Expect::exact);
+    add_muldiv<LimitRect<VRect<long>, void, Cv::x86>>("CzoRect", "limit.cvt", Expect::exact);
     // CzoVectorT<double> has no virtual destructor: its limit is the bare
     // struct.
     add_vectors<LimitVector<BVec>>("CzoVectorT", "limit", Expect::exact);

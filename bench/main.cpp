@@ -9,7 +9,10 @@
 // after each run asks Valgrind's callgrind for a dump of what it counted,
 // labelled "<workload>/<family>/<impl> <n>". bench/gate runs it so, with
 // the counting on inside the kernels only (--toggle-collect), and takes
-// the difference of the two runs as the cost of items / 2 items.
+// the difference of the two runs as the cost of items / 2 items. It exits
+// with 1 when the result of a kernel's run of items items differs from the
+// limit's of the same workload and family, so that the gate stops rather
+// than count a wrong kernel.
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -42,7 +45,7 @@ std::map<std::string, Reference>& references() {
 bool g_wrong = false;
 
 struct Count {
-    std::function<void(std::size_t)> run;
+    std::function<void(std::size_t, Result*)> run;
     std::size_t items;
 };
 
@@ -50,6 +53,32 @@ std::map<std::string, Count>& counts() {
     static std::map<std::string, Count> m;
     return m;
 }
+
+#if defined(ZO_BENCH_CALLGRIND)
+// Whether a and b are the same, bit for bit.
+bool same(const Result& a, const Result& b) {
+    return a.i == b.i && a.d.size() == b.d.size() &&
+           (a.d.empty() || std::memcmp(a.d.data(), b.d.data(), a.d.size() * sizeof(double)) == 0);
+}
+
+// 1 when a result of the kernels of group ("<workload>/<family>", by name)
+// differs from the limit's, each such kernel named on stderr; 0 otherwise.
+int compare_results(const std::string& group, const std::map<std::string, Result>& results) {
+    if (results.empty()) return 0;
+    const auto limit = results.find(group + "/limit");
+    if (limit == results.end()) {
+        std::fprintf(stderr, "zo_bench --count: WRONG: %s has no limit to compare its results with\n", group.c_str());
+        return 1;
+    }
+    int status = 0;
+    for (const auto& r : results) {
+        if (same(r.second, limit->second)) continue;
+        std::fprintf(stderr, "zo_bench --count: WRONG: the result of %s differs from the limit's\n", r.first.c_str());
+        status = 1;
+    }
+    return status;
+}
+#endif
 
 // The counting mode (see the head of this file). It prints whether the
 // build's flags let the compiler fuse a product and a sum (the target has
@@ -69,18 +98,29 @@ int count_kernels() {
 #endif
     // A first run of items / 2 items trains the simulated branch predictor
     // on the kernel; its dump is labelled "warm-up", and only the two runs
-    // after it are compared.
+    // after it are compared. The last run's result is kept (it is taken
+    // outside the kernel, where nothing is counted) until every kernel of
+    // its "<workload>/<family>" has run: the map's order keeps them together.
+    int status = 0;
+    std::string group;
+    std::map<std::string, Result> results;
     for (auto& c : counts()) {
+        const std::string key = c.first.substr(0, c.first.rfind('/'));
+        if (key != group) {
+            status |= compare_results(group, results);
+            results.clear();
+            group = key;
+        }
         const std::size_t half = c.second.items / 2;
         const std::string labels[3] = {c.first + " warm-up", c.first + " " + std::to_string(half),
                                        c.first + " " + std::to_string(c.second.items)};
         const std::size_t sizes[3] = {half, half, c.second.items};
         for (int k = 0; k < 3; ++k) {
-            c.second.run(sizes[k]);
+            c.second.run(sizes[k], k == 2 ? &results[c.first] : nullptr);
             CALLGRIND_DUMP_STATS_AT(labels[k].c_str());
         }
     }
-    return 0;
+    return status | compare_results(group, results);
 #else
     std::fprintf(stderr, "zo_bench --count: built without <valgrind/callgrind.h> (Debian: valgrind)\n");
     return 2;
@@ -173,7 +213,7 @@ void verify(benchmark::State& st, const std::string& key, Expect e, const Result
     st.SetLabel(label);
 }
 
-void add_count(const std::string& name, std::function<void(std::size_t)> run, std::size_t items) {
+void add_count(const std::string& name, std::function<void(std::size_t, Result*)> run, std::size_t items) {
     counts()[name] = Count{std::move(run), items};
 }
 

@@ -154,21 +154,28 @@ BENCH_KERNEL std::uint64_t k_blocks(typename A::Q& q, const char* src, std::size
 
 // --- Cases: the data of one workload, its run and its result -------------------
 
+// Edge k of the first or second rectangles, the timed ones or (mixed) the
+// counted ones with empty and inverted rectangles among them.
 template <class T>
-inline T rect_edge(std::size_t k, bool second) {
+inline T rect_edge(std::size_t k, bool second, bool mixed) {
     const Inputs& in = inputs();
-    if (std::is_floating_point<T>::value) return static_cast<T>(second ? in.rectd_b[k] : in.rectd_a[k]);
-    return static_cast<T>(second ? in.rect_b[k] : in.rect_a[k]);
+    if (std::is_floating_point<T>::value) {
+        const std::vector<double>& v =
+            mixed ? (second ? in.mixedd_b : in.mixedd_a) : (second ? in.rectd_b : in.rectd_a);
+        return static_cast<T>(v[k]);
+    }
+    const std::vector<std::int64_t>& v = mixed ? (second ? in.mixed_b : in.mixed_a) : (second ? in.rect_b : in.rect_a);
+    return static_cast<T>(v[k]);
 }
 
 template <class A>
-std::vector<typename A::Rect> make_rects(bool second) {
+std::vector<typename A::Rect> make_rects(bool second, bool mixed) {
     typedef typename A::T T;
     std::vector<typename A::Rect> v;
     v.reserve(N);
     for (std::size_t i = 0; i < N; ++i)
-        v.push_back(A::make(rect_edge<T>(4 * i, second), rect_edge<T>(4 * i + 1, second),
-                            rect_edge<T>(4 * i + 2, second), rect_edge<T>(4 * i + 3, second)));
+        v.push_back(A::make(rect_edge<T>(4 * i, second, mixed), rect_edge<T>(4 * i + 1, second, mixed),
+                            rect_edge<T>(4 * i + 2, second, mixed), rect_edge<T>(4 * i + 3, second, mixed)));
     return v;
 }
 
@@ -187,9 +194,16 @@ inline T hit_coord(std::size_t k) {
 }
 
 template <class T>
-inline T hit_edge(int k) {
+inline T hit_edge(HitRect h, int k) {
     const Inputs& in = inputs();
-    return std::is_floating_point<T>::value ? static_cast<T>(in.hitd_rect[k]) : static_cast<T>(in.hit_rect[k]);
+    const int s = static_cast<int>(h);
+    return std::is_floating_point<T>::value ? static_cast<T>(in.hitd_rect[s][k]) : static_cast<T>(in.hit_rect[s][k]);
+}
+
+template <class A>
+typename A::Rect make_hit_rect(HitRect h) {
+    typedef typename A::T T;
+    return A::make_hit(hit_edge<T>(h, 0), hit_edge<T>(h, 1), hit_edge<T>(h, 2), hit_edge<T>(h, 3));
 }
 
 template <class T>
@@ -199,14 +213,17 @@ inline T offset_d(bool y) {
     return static_cast<T>(y ? in.dy : in.dx);
 }
 
-template <class A>
+// The cases of the rectangles: H picks the hit tests' rectangle, and Mixed
+// the counted rectangles with empty and inverted ones among them (see
+// Inputs); the timed cases take the defaults.
+template <class A, HitRect H = HitRect::normal>
 struct HitXY {
     typedef typename A::T T;
     static constexpr bool in_place = false;
     typename A::Rect r;
     std::vector<XY<T>> p;
     unsigned hits = 0;
-    HitXY() : r(A::make_hit(hit_edge<T>(0), hit_edge<T>(1), hit_edge<T>(2), hit_edge<T>(3))), p(N) {
+    HitXY() : r(make_hit_rect<A>(H)), p(N) {
         for (std::size_t i = 0; i < N; ++i)
             p[i] = XY<T>{hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)};
     }
@@ -218,14 +235,14 @@ struct HitXY {
     }
 };
 
-template <class A>
+template <class A, HitRect H = HitRect::normal>
 struct HitPt {
     typedef typename A::T T;
     static constexpr bool in_place = false;
     typename A::Rect r;
     std::vector<typename A::Pt> p;
     unsigned hits = 0;
-    HitPt() : r(A::make_hit(hit_edge<T>(0), hit_edge<T>(1), hit_edge<T>(2), hit_edge<T>(3))) {
+    HitPt() : r(make_hit_rect<A>(H)) {
         p.reserve(N);
         for (std::size_t i = 0; i < N; ++i)
             p.push_back(A::make_pt(hit_coord<T>(2 * i), hit_coord<T>(2 * i + 1)));
@@ -238,12 +255,12 @@ struct HitPt {
     }
 };
 
-template <class A>
+template <class A, bool Mixed = false>
 struct Intersect {
     static constexpr bool in_place = false;
     std::vector<typename A::Rect> a, b, out;
     unsigned hits = 0;
-    Intersect() : a(make_rects<A>(false)), b(make_rects<A>(true)), out(make_rects<A>(false)) {}
+    Intersect() : a(make_rects<A>(false, Mixed)), b(make_rects<A>(true, Mixed)), out(make_rects<A>(false, Mixed)) {}
     void run(std::size_t n = N) { hits = k_intersect<A>(out.data(), a.data(), b.data(), n); }
     Result result() const {
         Result x = rect_edges<A>(out);
@@ -252,42 +269,44 @@ struct Intersect {
     }
 };
 
-template <class A>
+template <class A, bool Mixed = false>
 struct Union {
     static constexpr bool in_place = false;
     std::vector<typename A::Rect> r, out;
-    Union() : r(make_rects<A>(false)), out(1, A::make(0, 0, 0, 0)) {}
+    Union() : r(make_rects<A>(false, Mixed)), out(1, A::make(0, 0, 0, 0)) {}
     void run(std::size_t n = N) { k_union<A>(out.data(), r.data(), n); }
     Result result() const { return rect_edges<A>(out); }
 };
 
-template <class A>
+template <class A, bool Mixed = false>
 struct Offset {
     typedef typename A::T T;
     static constexpr bool in_place = true;
     std::vector<typename A::Rect> r;
-    Offset() : r(make_rects<A>(false)) {}
+    Offset() : r(make_rects<A>(false, Mixed)) {}
     void run(std::size_t n = N) { k_offset<A>(r.data(), n, offset_d<T>(false), offset_d<T>(true)); }
     Result result() const { return rect_edges<A>(r); }
 };
 
-template <class A>
+template <class A, bool Mixed = false>
 struct Inflate {
     typedef typename A::T T;
     static constexpr bool in_place = true;
     std::vector<typename A::Rect> r;
-    Inflate() : r(make_rects<A>(false)) {}
+    Inflate() : r(make_rects<A>(false, Mixed)) {}
     void run(std::size_t n = N) { k_inflate<A>(r.data(), n, offset_d<T>(false), offset_d<T>(true)); }
     Result result() const { return rect_edges<A>(r); }
 };
 
-template <class A>
+template <class A, bool Mixed = false>
 struct MulDiv {
     typedef typename A::T T;
     static constexpr bool in_place = false;
     std::vector<typename A::Rect> in, out;
     MulDiv() {
-        const std::vector<std::int64_t>& e = sizeof(T) > 4 ? inputs().md64 : inputs().md32;
+        const Inputs& x = inputs();
+        const std::vector<std::int64_t>& e =
+            sizeof(T) > 4 ? (Mixed ? x.md64_mixed : x.md64) : (Mixed ? x.md32_mixed : x.md32);
         in.reserve(N);
         for (std::size_t i = 0; i < N; ++i)
             in.push_back(A::make(static_cast<T>(e[4 * i]), static_cast<T>(e[4 * i + 1]), static_cast<T>(e[4 * i + 2]),
@@ -425,14 +444,16 @@ void run_case(benchmark::State& st, const std::string& key, Expect e, const char
 }
 
 // Registers case C's kernel under name as one whose cost bench/gate counts,
-// on fresh cases of counted / 2 and counted items.
+// on fresh cases of counted / 2 and counted items, and whose result the
+// counting mode compares with the limit's.
 template <class C>
 void add_counted(const std::string& name, std::size_t counted) {
     add_count(
         name,
-        [](std::size_t n) {
+        [](std::size_t n, Result* out) {
             C c;
             c.run(n);
+            if (out) *out = c.result();
         },
         counted);
 }
@@ -447,6 +468,14 @@ void add_case(const std::string& workload, const std::string& family, const std:
     if (e == Expect::exact) add_counted<C>(key + "/" + impl, counted);
 }
 
+// Registers case C as counted only, not timed, for zo, the limit and the
+// bare struct (the cases whose inputs some peer could not take).
+template <class C>
+void add_counted_case(const std::string& workload, const std::string& family, const std::string& impl, Expect e,
+                      std::size_t counted = N) {
+    if (e == Expect::exact) add_counted<C>(workload + "/" + family + "/" + impl, counted);
+}
+
 template <class C>
 void add_reference(const std::string& workload, const std::string& family) {
     set_reference(workload + "/" + family, [] {
@@ -456,15 +485,36 @@ void add_reference(const std::string& workload, const std::string& family) {
     });
 }
 
+// MulDiv: timed on its inputs, and counted on them and on the mixed ones.
+template <class A>
+void add_muldiv(const std::string& family, const std::string& impl, Expect e) {
+    add_case<MulDiv<A>>("muldiv", family, impl, e, A::note("muldiv"));
+    add_counted_case<MulDiv<A, true>>("muldiv.mixed", family, impl, e);
+}
+
+// The rectangles' workloads. Each is timed on normalised rectangles (which
+// every peer takes) and counted on them; the ".mixed" workloads count the
+// same kernels on the mixed rectangles, and ".empty" and ".inverted" the
+// hit tests against an empty and an inverted rectangle.
 template <class A>
 void add_rects(const std::string& family, const std::string& impl, Expect e) {
     add_case<HitXY<A>>("hit_xy", family, impl, e, A::note("hit_xy"));
-    if constexpr (A::kPoint) add_case<HitPt<A>>("hit_point", family, impl, e, A::note("hit_point"));
+    add_counted_case<HitXY<A, HitRect::empty>>("hit_xy.empty", family, impl, e);
+    add_counted_case<HitXY<A, HitRect::inverted>>("hit_xy.inverted", family, impl, e);
+    if constexpr (A::kPoint) {
+        add_case<HitPt<A>>("hit_point", family, impl, e, A::note("hit_point"));
+        add_counted_case<HitPt<A, HitRect::empty>>("hit_point.empty", family, impl, e);
+        add_counted_case<HitPt<A, HitRect::inverted>>("hit_point.inverted", family, impl, e);
+    }
     add_case<Intersect<A>>("intersect", family, impl, e, A::note("intersect"));
+    add_counted_case<Intersect<A, true>>("intersect.mixed", family, impl, e);
     add_case<Union<A>>("union_bbox", family, impl, e, A::note("union_bbox"));
+    add_counted_case<Union<A, true>>("union_bbox.mixed", family, impl, e);
     add_case<Offset<A>>("offset", family, impl, e, A::note("offset"));
+    add_counted_case<Offset<A, true>>("offset.mixed", family, impl, e);
     add_case<Inflate<A>>("inflate", family, impl, e, A::note("inflate"));
-    if constexpr (A::kMulDiv) add_case<MulDiv<A>>("muldiv", family, impl, e, A::note("muldiv"));
+    add_counted_case<Inflate<A, true>>("inflate.mixed", family, impl, e);
+    if constexpr (A::kMulDiv) add_muldiv<A>(family, impl, e);
 }
 
 template <class A>
@@ -501,7 +551,7 @@ void add_queue(const std::string& impl, Expect e) {
         // Counted, not timed: the stream through a queue that holds 960 of
         // its 1024 bytes first, so that it grows every so often (the timed
         // streams never make it grow).
-        if (e == Expect::exact) add_counted<Bytes<A, 960>>("growth/CzoQueue/" + impl, kCountBytes);
+        add_counted_case<Bytes<A, 960>>("growth", "CzoQueue", impl, e, kCountBytes);
     }
     add_case<Blocks<A>>("blocks", "CzoQueue", impl, e, A::note("blocks"), kStreamBytes, kCountBytes);
 }
