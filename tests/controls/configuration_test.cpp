@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@
 
 namespace {
 
-const char* processor() {
+std::string processor() {
 #if defined(__x86_64__) || defined(_M_X64)
     return "x86_64";
 #elif defined(__i386__) || defined(_M_IX86)
@@ -58,74 +59,33 @@ std::string byte_order() {
     return first == 0x04 ? "little" : first == 0x01 ? "big" : "neither little nor big";
 }
 
-TEST(ControlsPlatform, TheTestsAreBuiltForTheDeclaredProcessor) {
-    const zt::Declaration d = ZT_DECLARATION(PROCESSOR);
-    ZT_SKIP_UNLESS_DECLARED(d);
-    EXPECT_TRUE(zt::found_as_declared("the processor the tests are built for", d, processor()));
-}
+std::string long_bits() { return std::to_string(sizeof(long) * CHAR_BIT); }
 
-TEST(ControlsPlatform, TheTestsRunWithTheDeclaredByteOrder) {
-    const zt::Declaration d = ZT_DECLARATION(BYTE_ORDER);
-    ZT_SKIP_UNLESS_DECLARED(d);
-    EXPECT_TRUE(zt::found_as_declared("the byte order the tests run with", d, byte_order()));
-}
-
-TEST(ControlsPlatform, LongHasTheDeclaredWidth) {
-    const zt::Declaration d = ZT_DECLARATION(LONG_BITS);
-    ZT_SKIP_UNLESS_DECLARED(d);
-    EXPECT_TRUE(zt::found_as_declared("the width of long, in bits", d, std::to_string(sizeof(long) * CHAR_BIT)));
-}
-
-// x87 arithmetic (32-bit x86 without -mfpmath=sse) would evaluate in 80
-// bits and round twice: zo passes SSE2 arithmetic on to every caller.
-TEST(ControlsPlatform, EachFloatingOperationIsRoundedToItsType) {
-    EXPECT_EQ(FLT_EVAL_METHOD, 0) << "expected of every caller: float and double evaluated in their own type "
-                                     "(FLT_EVAL_METHOD 0), found FLT_EVAL_METHOD "
-                                  << FLT_EVAL_METHOD;
-}
-
-TEST(ControlsCompiler, TheTestsAreBuiltByTheDeclaredCompiler) {
-    const zt::Declaration d = ZT_DECLARATION(COMPILER);
-    ZT_SKIP_UNLESS_DECLARED(d);
+std::string compiler() {
 #if defined(__clang__)
-    const char* compiler = "Clang";
+    return "Clang";
 #elif defined(__GNUC__)
-    const char* compiler = "GNU";
+    return "GNU";
 #else
-    const char* compiler = "neither GNU nor Clang";
+    return "neither GNU nor Clang";
 #endif
-    EXPECT_TRUE(zt::found_as_declared("the compiler of the tests", d, compiler));
 }
 
-// The Windows -O0 copy of zo_tests declares itself unoptimised
-// (tests/windows/), apart from the -O0 that makes it so.
-TEST(ControlsCompiler, TheUnoptimisedCopyIsNotOptimised) {
-#if defined(ZT_EXPECT_UNOPTIMISED)
-    const zt::Declaration d = {"ZT_EXPECT_UNOPTIMISED", "unoptimised"};
-#else
-    const zt::Declaration d = {"ZT_EXPECT_UNOPTIMISED", ""};
-#endif
-    ZT_SKIP_UNLESS_DECLARED(d);
+std::string optimisation() {
 #if defined(__OPTIMIZE__)
-    const char* found = "optimised (__OPTIMIZE__ defined)";
+    return "optimised (__OPTIMIZE__ defined)";
 #else
-    const char* found = "unoptimised";
+    return "unoptimised";
 #endif
-    EXPECT_TRUE(zt::found_as_declared("the optimisation of the tests", d, found));
 }
 
 // zo's headers throw where the caller's code can catch, and abort elsewhere
 // (support/catching.h): Emscripten catches only when told so.
-TEST(ControlsExceptions, ZoThrowsExactlyWhereDeclared) {
-    const zt::Declaration d = ZT_DECLARATION(EXCEPTIONS);
-    ZT_SKIP_UNLESS_DECLARED(d);
-    EXPECT_TRUE(zt::found_as_declared("whether zo's headers throw (caught) or abort (uncaught) in the tests' code", d,
-                                      zt::catches() ? "caught" : "uncaught"));
-}
+std::string exceptions() { return zt::catches() ? "caught" : "uncaught"; }
 
 // The zo library that the program loaded: "static" when none is, "shared"
-// when it is the library this build made (ZT_BUILT_LIBRARY; on Windows, by
-// its name only), else the files found.
+// when it is the library this build made (ZT_BUILT_LIBRARY; on Windows,
+// zo.dll by its name only), else the files found.
 #if defined(__linux__)
 std::string real_path(const char* path) {
     char* real = realpath(path, nullptr);
@@ -149,21 +109,60 @@ std::string loaded_zo() {
     if (found.size() == 1 && found[0] == real_path(ZT_BUILT_LIBRARY)) return "shared";
     std::string files;
     for (const std::string& f : found)
-        files += " " + f;
-    return "loaded, not " + real_path(ZT_BUILT_LIBRARY) + " but:" + files;
+        files += f + " ";
+    return "shared, but " + files + "in place of the library built here, " + real_path(ZT_BUILT_LIBRARY);
 }
 #elif defined(_WIN32)
 std::string loaded_zo() { return GetModuleHandleA("zo.dll") ? "shared" : "static"; }
+#else
+std::string loaded_zo() { return "unknown: no list of the loaded libraries on this system"; }
 #endif
 
-TEST(ControlsLibrary, TheTestsRunWithTheDeclaredZoLibrary) {
-    const zt::Declaration d = ZT_DECLARATION(LIBRARY);
-    ZT_SKIP_UNLESS_DECLARED(d);
-#if defined(__linux__) || defined(_WIN32)
-    EXPECT_TRUE(zt::found_as_declared("the zo library of the tests", d, loaded_zo()));
+// The Windows -O0 copy of zo_tests declares itself unoptimised
+// (tests/windows/), apart from the -O0 that makes it so.
+#if defined(ZT_EXPECT_UNOPTIMISED)
+#define ZT_EXPECT_OPTIMISATION "unoptimised"
 #else
-    GTEST_SKIP() << "no list of the loaded libraries on this system: the library cannot be checked";
+#define ZT_EXPECT_OPTIMISATION ""
 #endif
+
+struct Control {
+    const char* name;  // the test's
+    const char* purpose;
+    zt::Declaration declared;
+    std::string (*found)();
+};
+
+const Control kControls[] = {
+    {"Processor", "the processor the tests are built for", ZT_DECLARATION(PROCESSOR), processor},
+    {"ByteOrder", "the byte order the tests run with", ZT_DECLARATION(BYTE_ORDER), byte_order},
+    {"LongBits", "the width of long, in bits", ZT_DECLARATION(LONG_BITS), long_bits},
+    {"Compiler", "the compiler of the tests", ZT_DECLARATION(COMPILER), compiler},
+    {"Exceptions", "whether zo's headers throw (caught) or abort (uncaught) in the tests' code",
+     ZT_DECLARATION(EXCEPTIONS), exceptions},
+    {"Library", "the zo library of the tests", ZT_DECLARATION(LIBRARY), loaded_zo},
+    {"Optimisation", "the optimisation of the tests", {"ZT_EXPECT_UNOPTIMISED", ZT_EXPECT_OPTIMISATION}, optimisation},
+};
+
+void PrintTo(const Control& c, std::ostream* os) { *os << c.declared.variable << " \"" << c.declared.value << "\""; }
+
+class ControlsConfiguration : public ::testing::TestWithParam<Control> {};
+
+TEST_P(ControlsConfiguration, IsAsDeclared) {
+    const Control& c = GetParam();
+    ZT_SKIP_UNLESS_DECLARED(c.declared);
+    EXPECT_TRUE(zt::found_as_declared(c.purpose, c.declared, c.found()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlsConfiguration, ::testing::ValuesIn(kControls),
+                         [](const ::testing::TestParamInfo<Control>& info) { return std::string(info.param.name); });
+
+// x87 arithmetic (32-bit x86 without -mfpmath=sse) would evaluate in 80
+// bits and round twice: zo passes SSE2 arithmetic on to every caller.
+TEST(ControlsPlatform, EachFloatingOperationIsRoundedToItsType) {
+    EXPECT_EQ(FLT_EVAL_METHOD, 0) << "expected of every caller: float and double evaluated in their own type "
+                                     "(FLT_EVAL_METHOD 0), found FLT_EVAL_METHOD "
+                                  << FLT_EVAL_METHOD;
 }
 
 }  // namespace
