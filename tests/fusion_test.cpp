@@ -28,6 +28,7 @@
 
 #include <limits>
 
+#include "controls/declared.h"
 #include "support/rect.h"
 #include "support/vector.h"
 
@@ -308,6 +309,50 @@ TEST(NoFusionInALoop, InlineMembersRoundEveryProduct) {
 TEST(NoFusionInALoop, OutOfLineMembersRoundEveryProduct) {
     for (const Member& m : kMembers)
         expect_loop(m, m.out_of_line_loop);
+}
+
+// --- The control: what this file's flags do to an unprotected product --------
+//
+// The tests above pass as well where the compiler would never fuse, so the
+// same a*b - 1, with no barrier, compiled here with this file's flags, must
+// come out fused (-2^-54) where the configuration declares that its compiler
+// fuses (ZO_EXPECT_FUSION fused), and rounded first (0) where it declares
+// that it does not (unfused): in one expression, and across two statements,
+// which g++ fuses by default and clang only with -ffp-contract=fast.
+
+ZT_NOINLINE double product_minus_in_one_expression(double a, double b, double c) { return a * b - c; }
+ZT_NOINLINE double product_minus_across_statements(double a, double b, double c) {
+    const double product = a * b;
+    return product - c;
+}
+
+// What a*b - 1 of the fusion inputs gave: -2^-54 fused, 0 rounded first.
+std::string fusion_outcome(double r) {
+    return r == 0 ? "unfused" : r == -std::ldexp(1.0, -54) ? "fused" : "neither fused nor unfused";
+}
+
+// Whether the processor running the tests has a fused multiply-add: on x86
+// as cpuid reports it; the other processors that a configuration declares
+// fusion for have one in their base instruction set.
+bool processor_fuses() {
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+    return __builtin_cpu_supports("fma");
+#else
+    return true;
+#endif
+}
+
+TEST(ControlsFusion, AnUnprotectedProductIsFusedExactlyWhereDeclared) {
+    const zt::Declaration d = ZT_DECLARATION(FUSION);
+    ZT_SKIP_UNLESS_DECLARED(d);
+    if (std::string(d.value) == "fused" && !processor_fuses())
+        GTEST_SKIP() << "this processor has no fused multiply-add (cpuid): the fusion that " << d.variable
+                     << " declares cannot happen here";
+    const FusionInputs in;
+    const std::string one = fusion_outcome(product_minus_in_one_expression(in.a, in.b, in.one));
+    const std::string across = fusion_outcome(product_minus_across_statements(in.a, in.b, in.one));
+    const std::string found = one == across ? one : one + " in one expression, " + across + " across statements";
+    EXPECT_TRUE(zt::found_as_declared("an unprotected a*b - 1 in the fusion tests' translation unit", d, found));
 }
 
 }  // namespace

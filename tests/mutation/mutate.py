@@ -68,12 +68,14 @@ FAMILIES = ("common", "point", "colour", "rect", "vector", "queue")
 # asan keeps the preset's sanitizer flags (CMAKE_CXX_FLAGS) as they are and
 # only drops the debug information. riscv64 is the cross build of that
 # preset, its programs run under qemu-user: it compiles the code that x86
-# and arm64 leave out (no packed doubles), again at -O0 (no fusion either).
+# and arm64 leave out (no packed doubles), again at -O0 (no fusion either,
+# which it declares for the fusion control in place of the preset's fused).
 BUILDS = {
     "default": {"preset": "test", "define": {"CMAKE_CXX_FLAGS_RELWITHDEBINFO": "-O0 -DNDEBUG"}},
     "native": {"preset": "native", "define": {"CMAKE_CXX_FLAGS": "-march=native -ffp-contract=fast"}},
     "asan": {"preset": "asan", "define": {"CMAKE_CXX_FLAGS_DEBUG": "-O0"}},
-    "riscv64": {"preset": "linux-riscv64", "define": {"CMAKE_CXX_FLAGS_RELEASE": "-O0 -DNDEBUG"}},
+    "riscv64": {"preset": "linux-riscv64", "define": {"CMAKE_CXX_FLAGS_RELEASE": "-O0 -DNDEBUG",
+                                                      "ZO_EXPECT_FUSION": "unfused"}},
 }
 # Only the test programs are built: no examples, header checks or install.
 COMMON_DEFINE = {"ZO_BUILD_EXAMPLES": "OFF", "ZO_CHECK_HEADERS": "OFF", "ZO_INSTALL": "OFF"}

@@ -49,6 +49,11 @@ void rectangles(const char* type) {
 }
 
 void families() {
+    // The control of zo_no_rtti, which declares itself built without RTTI
+    // (CMakeLists.txt) apart from the -fno-rtti that should make it so.
+#if defined(ZT_EXPECT_NO_RTTI) && defined(__GXX_RTTI)
+    check(false, "expected of zo_no_rtti: no RTTI; found RTTI on (__GXX_RTTI defined)");
+#endif
     CzoPoint p(3, 4);
     CzoPointf pf(1.5f, 2.5f);
     CzoPointd pd(0.5, -0.25);
