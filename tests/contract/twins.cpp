@@ -21,14 +21,28 @@
 #include <zo/zo.h>
 
 #include "support/detect.h"
-#include "support/operators.h"
 #include "zt_members.h"
 
 namespace {
 
 using zt::is_detected;
 
-#define ZT_ARG(P, i) std::declval<P>()
+// ZT_ARG(P, i): an argument of type P, as a caller holding a C passes it: a
+// rectangle operand as a pointer to C itself, which for a named rectangle
+// converts to the template's pointer.
+template <class P, class C>
+struct Arg {
+    typedef P type;
+};
+template <class T, class C>
+struct Arg<CzoRectT<T>*, C> {
+    typedef C* type;
+};
+template <class T, class C>
+struct Arg<const CzoRectT<T>*, C> {
+    typedef const C* type;
+};
+#define ZT_ARG(P, i) std::declval<typename Arg<P, C>::type>()
 #define ZT_SELF_ std::declval<P&>()
 #define ZT_SELF_const std::declval<const P&>()
 #define ZT_PROBE_USING(name) using C::name;
@@ -45,7 +59,8 @@ using zt::is_detected;
                   "tests/exports/expected.txt:" #line ": " entry ": the probe does not catch the twin");
 
 // Probe_<class><C, T>: the probe of C, the class or one derived from it (a
-// named rectangle for the template), T its coordinate type.
+// named rectangle for the template), T its coordinate type; TwinCalls_<class>
+// the checks on it.
 #define ZT_CLASS_PROBE(cls)                                                 \
     template <class C, class T>                                             \
     struct Probe_##cls : C {                                                \
@@ -62,34 +77,11 @@ ZT_FAMILIES(ZT_FAMILY)
 
 // --- The operands that callers pass, beyond the rows' own types -----------------------
 
-// A pointer to a named rectangle converts to the template's pointer, and
-// still reaches the member, not the twin.
-template <class R, class P>
-using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
-template <class R, class P>
-using call_DeflatePtr = decltype(std::declval<R>().DeflateRect(std::declval<P>()));
-template <class R, class P>
-using call_IntersectRect = decltype(std::declval<R>().IntersectRect(std::declval<P>(), std::declval<P>()));
-template <class R, class P>
-using call_UnionRect = decltype(std::declval<R>().UnionRect(std::declval<P>(), std::declval<P>()));
-
-template <class N, class T>
-struct NamedRectOperands {
-    typedef Probe_CzoRectT<N, T> P;
-    static_assert(is_detected<call_InflatePtr, P&, N*>::value && is_detected<call_DeflatePtr, P&, N*>::value,
-                  "InflateRect(N*), DeflateRect(N*)");
-    static_assert(is_detected<zt::call_plus_assign, P&, N*>::value && is_detected<zt::call_minus_assign, P&, N*>::value,
-                  "r += N*, r -= N*");
-    static_assert(is_detected<zt::call_plus, const P&, N*>::value && is_detected<zt::call_minus, const P&, N*>::value,
-                  "r + N*, r - N*");
-    static_assert(is_detected<call_IntersectRect, P&, N*>::value && is_detected<call_UnionRect, P&, N*>::value,
-                  "IntersectRect(N*, N*), UnionRect(N*, N*)");
-    static_assert(!is_detected<call_InflatePtr, P&, const N*>::value, "the probe catches the twin");
-};
-template struct NamedRectOperands<CzoRectn, int>;
-template struct NamedRectOperands<CzoRect, long>;
-template struct NamedRectOperands<CzoRectf, float>;
-template struct NamedRectOperands<CzoRectd, double>;
+// A named rectangle's calls with pointers to named rectangles.
+template struct TwinCalls_CzoRectT<CzoRectn, int>;
+template struct TwinCalls_CzoRectT<CzoRect, long>;
+template struct TwinCalls_CzoRectT<CzoRectf, float>;
+template struct TwinCalls_CzoRectT<CzoRectd, double>;
 
 // The lengths that callers pass with a char* reach push(char*, int).
 typedef Probe_CzoQueue<CzoQueue, void> QueueProbe;
