@@ -24,7 +24,6 @@ namespace {
 using zt::AllCoords;
 using zt::CoordNames;
 using zt::FloatCoords;
-using zt::nan_;
 using zt::rect_from_ints;
 using zt::SameBits;
 
