@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -16,6 +17,7 @@
 
 #include "rect_model.h"
 #include "support/rect.h"
+#include "zt_members.h"
 
 namespace {
 
@@ -35,80 +37,65 @@ using zt::volatile_load;
 
 // --- One dispatcher for every editing member -------------------------------------
 
-enum Op {
-    kSetRect,
-    kSet,
-    kSetRectEmpty,
-    kOffsetRect,
-    kMoveToX,
-    kMoveToY,
-    kMoveToXY,
-    kInflate2,
-    kInflate4,
-    kInflatePtr,
-    kPlusAssign,
-    kPlus,
-    kDeflate2,
-    kDeflate4,
-    kDeflatePtr,
-    kMinusAssign,
-    kMinus,
-    kNormalizeRect,
-    kSetAlign,
-    kSwapLeftRight,
-    kSwapTopBottom,
-};
-const Op kAllOps[] = {kSetRect,  kSet,           kSetRectEmpty, kOffsetRect,  kMoveToX,    kMoveToY,
-                      kMoveToXY, kInflate2,      kInflate4,     kInflatePtr,  kPlusAssign, kPlus,
-                      kDeflate2, kDeflate4,      kDeflatePtr,   kMinusAssign, kMinus,      kNormalizeRect,
-                      kSetAlign, kSwapLeftRight, kSwapTopBottom};
+// The editing operations, once: X(op, call, member), call as a message names
+// it (a0..a3 the arguments, d the rectangle made of them), member its row of
+// the member list. Every edit of the list (a member of CzoRectT<T> that
+// returns nothing, is not const and takes no const operand: neither a copy
+// nor a const twin) has an operation here, and every operation names a row
+// (RectEditOps.FollowTheMemberList).
+#define ZT_RECT_EDIT_OPS(X)                                                                            \
+    X(kSetRect, "SetRect(a0, a1, a2, a3)", "void CzoRectT<{T}>::SetRect({T}, {T}, {T}, {T})")          \
+    X(kSet, "set(a0, a1, a2, a3)", "void CzoRectT<{T}>::set({T}, {T}, {T}, {T})")                      \
+    X(kSetRectEmpty, "SetRectEmpty()", "void CzoRectT<{T}>::SetRectEmpty()")                           \
+    X(kOffsetRect, "OffsetRect(a0, a1)", "void CzoRectT<{T}>::OffsetRect({T}, {T})")                   \
+    X(kMoveToX, "MoveToX(a0)", "void CzoRectT<{T}>::MoveToX({T})")                                     \
+    X(kMoveToY, "MoveToY(a1)", "void CzoRectT<{T}>::MoveToY({T})")                                     \
+    X(kMoveToXY, "MoveToXY(a0, a1)", "void CzoRectT<{T}>::MoveToXY({T}, {T})")                         \
+    X(kInflate2, "InflateRect(a0, a1)", "void CzoRectT<{T}>::InflateRect({T}, {T})")                   \
+    X(kInflate4, "InflateRect(a0, a1, a2, a3)", "void CzoRectT<{T}>::InflateRect({T}, {T}, {T}, {T})") \
+    X(kInflatePtr, "InflateRect(&d)", "void CzoRectT<{T}>::InflateRect(CzoRectT<{T}>*)")               \
+    X(kPlusAssign, "operator+=(&d)", "void CzoRectT<{T}>::operator+=(CzoRectT<{T}>*)")                 \
+    X(kPlus, "operator+(&d)", "CzoRectT<{T}> CzoRectT<{T}>::operator+(CzoRectT<{T}>*) const")          \
+    X(kDeflate2, "DeflateRect(a0, a1)", "void CzoRectT<{T}>::DeflateRect({T}, {T})")                   \
+    X(kDeflate4, "DeflateRect(a0, a1, a2, a3)", "void CzoRectT<{T}>::DeflateRect({T}, {T}, {T}, {T})") \
+    X(kDeflatePtr, "DeflateRect(&d)", "void CzoRectT<{T}>::DeflateRect(CzoRectT<{T}>*)")               \
+    X(kMinusAssign, "operator-=(&d)", "void CzoRectT<{T}>::operator-=(CzoRectT<{T}>*)")                \
+    X(kMinus, "operator-(&d)", "CzoRectT<{T}> CzoRectT<{T}>::operator-(CzoRectT<{T}>*) const")         \
+    X(kNormalizeRect, "NormalizeRect()", "void CzoRectT<{T}>::NormalizeRect()")                        \
+    X(kSetAlign, "setAlign()", "void CzoRectT<{T}>::setAlign()")                                       \
+    X(kSwapLeftRight, "SwapLeftRight()", "void CzoRectT<{T}>::SwapLeftRight()")                        \
+    X(kSwapTopBottom, "SwapTopBottom()", "void CzoRectT<{T}>::SwapTopBottom()")
+
+#define ZT_RECT_EDIT_OP(op, call, member) op,
+enum Op { ZT_RECT_EDIT_OPS(ZT_RECT_EDIT_OP) };
+const Op kAllOps[] = {ZT_RECT_EDIT_OPS(ZT_RECT_EDIT_OP)};
+#undef ZT_RECT_EDIT_OP
 
 const char* op_name(Op op) {
-    switch (op) {
-        case kSetRect:
-            return "SetRect(a0, a1, a2, a3)";
-        case kSet:
-            return "set(a0, a1, a2, a3)";
-        case kSetRectEmpty:
-            return "SetRectEmpty()";
-        case kOffsetRect:
-            return "OffsetRect(a0, a1)";
-        case kMoveToX:
-            return "MoveToX(a0)";
-        case kMoveToY:
-            return "MoveToY(a1)";
-        case kMoveToXY:
-            return "MoveToXY(a0, a1)";
-        case kInflate2:
-            return "InflateRect(a0, a1)";
-        case kInflate4:
-            return "InflateRect(a0, a1, a2, a3)";
-        case kInflatePtr:
-            return "InflateRect(&d)";
-        case kPlusAssign:
-            return "operator+=(&d)";
-        case kPlus:
-            return "operator+(&d)";
-        case kDeflate2:
-            return "DeflateRect(a0, a1)";
-        case kDeflate4:
-            return "DeflateRect(a0, a1, a2, a3)";
-        case kDeflatePtr:
-            return "DeflateRect(&d)";
-        case kMinusAssign:
-            return "operator-=(&d)";
-        case kMinus:
-            return "operator-(&d)";
-        case kNormalizeRect:
-            return "NormalizeRect()";
-        case kSetAlign:
-            return "setAlign()";
-        case kSwapLeftRight:
-            return "SwapLeftRight()";
-        case kSwapTopBottom:
-            return "SwapTopBottom()";
-    }
-    return "?";
+#define ZT_RECT_EDIT_CALL(op, call, member) call,
+    static const char* const calls[] = {ZT_RECT_EDIT_OPS(ZT_RECT_EDIT_CALL)};
+#undef ZT_RECT_EDIT_CALL
+    return calls[op];
+}
+
+TEST(RectEditOps, FollowTheMemberList) {
+#define ZT_RECT_EDIT_MEMBER(op, call, member) member,
+    const std::set<std::string> ops = {ZT_RECT_EDIT_OPS(ZT_RECT_EDIT_MEMBER)};
+#undef ZT_RECT_EDIT_MEMBER
+    std::set<std::string> rows;
+    const auto row = [&](int line, const std::string& entry, const std::string& ret, const std::string& params,
+                         const std::string& quals) {
+        rows.insert(entry);
+        if (ret == "void" && quals.empty() && params.find("const") == std::string::npos && !ops.count(entry))
+            ADD_FAILURE() << "tests/rect_edit_test.cpp: no operation for " << entry
+                          << " (tests/exports/expected.txt:" << line << "): add it to ZT_RECT_EDIT_OPS, with its rows";
+    };
+#define ZT_RECT_EDIT_ROW(line, entry, ret, name, params, quals, args) row(line, entry, #ret, #params, #quals);
+    ZT_MEMBERS_CzoRectT(ZT_RECT_EDIT_ROW)
+#undef ZT_RECT_EDIT_ROW
+            for (const std::string& op : ops) if (!rows.count(op)) ADD_FAILURE()
+        << "tests/rect_edit_test.cpp: ZT_RECT_EDIT_OPS names " << op
+        << ", which is no row of tests/exports/expected.txt";
 }
 
 // The names that share one behaviour with op (including op itself), for

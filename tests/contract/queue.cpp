@@ -59,64 +59,7 @@ static_assert(!std::is_trivially_copy_constructible<Q>::value && !std::is_trivia
 static_assert(!std::is_constructible<Q, int>::value && !std::is_constructible<Q, std::uint32_t>::value,
               "no constructor taking a capacity");
 
-// --- The const twins change no call that compiled without them ----------------------
-//
-// Each call on non-const operands and each query on a non-const object still
-// resolves to the member it resolved to before the twins. The probe of a
-// class derives from it, brings in every overload of each member with a
-// using-declaration and declares the member's twin deleted; a declaration in
-// the derived class hides the base's one with the same parameters, so the
-// probe's overload set is the class's own with the twin replaced by a
-// deleted function. A call on the probe compiles exactly when overload
-// resolution in the class picks the member and not the twin. Each block also
-// checks that the probe catches the twin: a call that only the twin takes
-// does not compile on the probe.
-
-template <class R>
-using call_push = decltype(std::declval<R>().push('c'));
-template <class R, class P, class L>
-using call_push_sized = decltype(std::declval<R>().push(std::declval<P>(), std::declval<L>()));
-template <class R>
-using call_queue_queries = decltype(*std::declval<R>().front() + *std::declval<R>().back() + std::declval<R>().empty() +
-                                    std::declval<R>().size());
-
-struct QueueProbe : CzoQueue {
-    using CzoQueue::push;
-    void push(const char*, int) = delete;
-    using CzoQueue::front;
-    const char* front() const = delete;
-    using CzoQueue::back;
-    const char* back() const = delete;
-    using CzoQueue::empty;
-    bool empty() const = delete;
-    using CzoQueue::size;
-    unsigned int size() const = delete;
-};
-
-// char* with the lengths that callers pass reaches push(char*, int); a char
-// still reaches push(char); the queries on a non-const queue reach the
-// members.
-static_assert(is_detected<call_push_sized, QueueProbe&, char*, int>::value, "push(char*, int)");
-static_assert(is_detected<call_push_sized, QueueProbe&, char*, long>::value, "push(char*, long)");
-static_assert(is_detected<call_push_sized, QueueProbe&, char*, std::size_t>::value, "push(char*, std::size_t)");
-static_assert(is_detected<call_push_sized, QueueProbe&, char*, unsigned>::value, "push(char*, unsigned)");
-static_assert(is_detected<call_push_sized, QueueProbe&, char (&)[4], std::size_t>::value, "push(array, sizeof array)");
-static_assert(is_detected<call_push, QueueProbe&>::value, "push(c)");
-static_assert(is_detected<call_queue_queries, QueueProbe&>::value, "front, back, empty, size");
-
-static_assert(!is_detected<call_push_sized, QueueProbe&, const char*, int>::value &&
-                  !is_detected<call_queue_queries, const QueueProbe&>::value,
-              "the probe has no twins");
-
-// nullptr converts to char* and const char* equally well; the push taking
-// std::nullptr_t is an exact match, so push(nullptr, 0) still compiles, on the
-// probe too (the twin deleted), and reaches push(char*, int).
-static_assert(is_detected<call_push_sized, CzoQueue&, std::nullptr_t, int>::value &&
-                  is_detected<call_push_sized, QueueProbe&, std::nullptr_t, int>::value,
-              "push(nullptr, 0) compiles as before the twin");
-static_assert(is_detected<call_push_sized, CzoQueue&, char*, int>::value &&
-                  is_detected<call_push_sized, CzoQueue&, const char*, int>::value,
-              "a typed null pointer of either kind is fine");
+// The calls that the const twins leave to their members: contract/twins.cpp.
 
 // --- An integer as the source changes no call that compiled before it -----------------
 //

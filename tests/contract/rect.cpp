@@ -2,9 +2,10 @@
 // cannot write beyond each member's signature (which contract/members.cpp
 // checks for every row of the member list, with what a const rectangle
 // offers): the types that the named rectangles' calls give, the operand
-// types and conversions that must not exist, the calls that the const
-// twins leave to their members, and the object model. Static assertions only; this
-// translation unit is compiled and linked into nothing.
+// types and conversions that must not exist, and the object model (the
+// calls that the const twins leave to their members: contract/twins.cpp).
+// Static assertions only; this translation unit is compiled and linked
+// into nothing.
 //
 // The idiom, one per family: call_<member><R, ...> is the type of the call
 // written on an R (C& or const C&); is_detected<call_<member>, ...> says
@@ -185,100 +186,6 @@ static_assert(!std::is_constructible<CzoRectd, CzoRectf>::value, "");
 static_assert(!std::is_assignable<CzoRectd&, CzoRectf>::value, "");
 static_assert(!std::is_assignable<CzoRect&, CzoRectn>::value, "");
 
-// --- The const twins change no call that compiled without them ----------------------
-//
-// Each call on non-const operands and each query on a non-const object still
-// resolves to the member it resolved to before the twins. The probe of a
-// class derives from it, brings in every overload of each member with a
-// using-declaration and declares the member's twin deleted; a declaration in
-// the derived class hides the base's one with the same parameters, so the
-// probe's overload set is the class's own with the twin replaced by a
-// deleted function. A call on the probe compiles exactly when overload
-// resolution in the class picks the member and not the twin. Each block also
-// checks that the probe catches the twin: a call that only the twin takes
-// does not compile on the probe.
-
-template <class R>
-using call_getCheckWidthIn = decltype(std::declval<R>().getCheckWidthIn(0.0));
-template <class R>
-using call_getCheckHeightIn = decltype(std::declval<R>().getCheckHeightIn(0.0));
-template <class R>
-using call_getCheckAreaIn = decltype(std::declval<R>().getCheckAreaIn(0.0, 0.0));
-template <class R>
-using call_rect_queries = decltype(std::declval<R>().getWidth() + std::declval<R>().getHeight() +
-                                   std::declval<R>().getCenter() + std::declval<R>().getVCenter());
-
-// C is the class called (the template or a named rectangle), T its edge type.
-template <class C, class T>
-struct RectProbe : C {
-    typedef CzoRectT<T> R;
-    using C::InflateRect;
-    void InflateRect(const R*) = delete;
-    using C::operator+=;
-    void operator+=(const R*) = delete;
-    using C::DeflateRect;
-    void DeflateRect(const R*) = delete;
-    using C::operator-=;
-    void operator-=(const R*) = delete;
-    using C::operator+;
-    R operator+(const R*) const = delete;
-    using C::operator-;
-    R operator-(const R*) const = delete;
-    using C::getWidth;
-    T getWidth() const = delete;
-    using C::getHeight;
-    T getHeight() const = delete;
-    using C::getCenter;
-    T getCenter() const = delete;
-    using C::getVCenter;
-    T getVCenter() const = delete;
-    using C::getCheckWidthIn;
-    bool getCheckWidthIn(double) const = delete;
-    using C::getCheckHeightIn;
-    bool getCheckHeightIn(double) const = delete;
-    using C::getCheckAreaIn;
-    bool getCheckAreaIn(double, double) const = delete;
-    using C::IntersectRect;
-    bool IntersectRect(const R*, const R*) = delete;
-    using C::UnionRect;
-    bool UnionRect(const R*, const R*) = delete;
-};
-
-template <class C, class T>
-struct RectCalls {
-    typedef RectProbe<C, T> P;
-
-    // Pointers to non-const rectangles (C*: the template's own, or a named
-    // rectangle's, which converts to the base) reach the members.
-    static_assert(is_detected<call_InflatePtr, P&, C*>::value, "InflateRect(C*)");
-    static_assert(is_detected<call_DeflatePtr, P&, C*>::value, "DeflateRect(C*)");
-    static_assert(is_detected<call_plus_assign, P&, C*>::value, "r += C*");
-    static_assert(is_detected<call_minus_assign, P&, C*>::value, "r -= C*");
-    static_assert(is_detected<call_plus, P&, C*>::value && is_detected<call_plus, const P&, C*>::value, "r + C*");
-    static_assert(is_detected<call_minus, P&, C*>::value && is_detected<call_minus, const P&, C*>::value, "r - C*");
-    static_assert(is_detected<call_IntersectRect, P&, C*>::value, "IntersectRect(C*, C*)");
-    static_assert(is_detected<call_UnionRect, P&, C*>::value, "UnionRect(C*, C*)");
-    // Queries on a non-const rectangle reach the members.
-    static_assert(is_detected<call_rect_queries, P&>::value, "getWidth, getHeight, getCenter, getVCenter");
-    static_assert(is_detected<call_getCheckWidthIn, P&>::value, "getCheckWidthIn");
-    static_assert(is_detected<call_getCheckHeightIn, P&>::value, "getCheckHeightIn");
-    static_assert(is_detected<call_getCheckAreaIn, P&>::value, "getCheckAreaIn");
-
-    // The probe catches a call that takes the twin.
-    static_assert(!is_detected<call_InflatePtr, P&, const C*>::value && !is_detected<call_plus, P&, const C*>::value &&
-                      !is_detected<call_IntersectRect, P&, const C*>::value,
-                  "the probe has no twin for const operands");
-    static_assert(!is_detected<call_rect_queries, const P&>::value &&
-                      !is_detected<call_getCheckAreaIn, const P&>::value,
-                  "the probe has no const query");
-};
-template struct RectCalls<CzoRectT<int>, int>;
-template struct RectCalls<CzoRectT<long>, long>;
-template struct RectCalls<CzoRectT<float>, float>;
-template struct RectCalls<CzoRectT<double>, double>;
-template struct RectCalls<CzoRectn, int>;
-template struct RectCalls<CzoRect, long>;
-template struct RectCalls<CzoRectf, float>;
-template struct RectCalls<CzoRectd, double>;
+// The calls that the const twins leave to their members: contract/twins.cpp.
 
 }  // namespace

@@ -122,58 +122,6 @@ static_assert(sizeof(N) == round_up(round_up(sizeof(void*), alignof(V)) + sizeof
               "the dispatch pointer and the three components");
 static_assert(alignof(V) > sizeof(void*) || sizeof(N) == sizeof(V) + sizeof(void*), "");
 
-// --- The const twins change no call that compiled without them ----------------------
-//
-// Each call on non-const operands and each query on a non-const object still
-// resolves to the member it resolved to before the twins. The probe of a
-// class derives from it, brings in every overload of each member with a
-// using-declaration and declares the member's twin deleted; a declaration in
-// the derived class hides the base's one with the same parameters, so the
-// probe's overload set is the class's own with the twin replaced by a
-// deleted function. A call on the probe compiles exactly when overload
-// resolution in the class picks the member and not the twin. Each block also
-// checks that the probe catches the twin: a call that only the twin takes
-// does not compile on the probe.
-
-template <class R>
-using call_vector_queries =
-    decltype(std::declval<R>().Dot(std::declval<R>()) + std::declval<R>().Mag() + std::declval<R>().getLength());
-
-struct VectorProbe : V {
-    using V::operator*;
-    V operator*(const double&) const = delete;
-    V operator*(const V&) const = delete;
-    using V::Dot;
-    double Dot(V) const = delete;
-    using V::Mag;
-    double Mag() const = delete;
-    using V::getLength;
-    double getLength() const = delete;
-};
-
-struct NamedVectorProbe : N {
-    using N::operator*;
-    N operator*(const double&) const = delete;
-    N operator*(const N&) const = delete;
-};
-
-// An lvalue double and an lvalue vector reach the members, on a const
-// template vector too (its products are const); so do the queries.
-static_assert(is_detected<call_times, VectorProbe&, double&>::value &&
-                  is_detected<call_times, const VectorProbe&, double&>::value,
-              "v * s with an lvalue s");
-static_assert(is_detected<call_times, VectorProbe&, V&>::value &&
-                  is_detected<call_times, const VectorProbe&, V&>::value,
-              "v * w with an lvalue w");
-static_assert(is_detected<call_vector_queries, VectorProbe&>::value, "Dot, Mag, getLength");
-static_assert(is_detected<call_times, NamedVectorProbe&, double&>::value, "named v * s with an lvalue s");
-static_assert(is_detected<call_times, NamedVectorProbe&, N&>::value, "named v * w with an lvalue w");
-
-static_assert(!is_detected<call_times, VectorProbe&, double>::value &&
-                  !is_detected<call_times, VectorProbe&, const V&>::value &&
-                  !is_detected<call_vector_queries, const VectorProbe&>::value &&
-                  !is_detected<call_times, NamedVectorProbe&, double>::value &&
-                  !is_detected<call_times, const NamedVectorProbe&, N&>::value,
-              "the probes have no twins");
+// The calls that the const twins leave to their members: contract/twins.cpp.
 
 }  // namespace

@@ -6,6 +6,17 @@
 #                          constructors and destructor
 #   ZT_CTORS_<class>(X)    X(line, "entry", (parameters), (arguments))
 #                          for each of its constructors
+#   ZT_TWINS_<class>(X)    X(<the twin's row>, <its member's row>), each row as
+#                          in ZT_MEMBERS, for each const twin of <class>: a
+#                          member with the name and parameters of another,
+#                          its pointers and references to non-const made
+#                          pointers and references to const (T* as T const*,
+#                          T& as T const&), const where the other is const,
+#                          and not the same (getWidth() const for getWidth(),
+#                          InflateRect(CzoRectT<T> const*) for
+#                          InflateRect(CzoRectT<T>*))
+#   ZT_TWIN_NAMES_<class>(X)
+#                          X(name) once for each name that has a twin
 #
 #   ZT_CLASSES_<family>(X) X(class) for each listed class that the header
 #                          <zo/<family>.h> declares (point, rect, ...)
@@ -64,6 +75,7 @@ function(zo_write_member_tables list header)
       list(APPEND classes ${class})
       set(members_${class} "")
       set(ctors_${class} "")
+      set(rows_${class} "")
       if(NOT family IN_LIST families)
         list(APPEND families ${family})
         set(classes_${family} "")
@@ -98,9 +110,43 @@ function(zo_write_member_tables list header)
       if(m_const)
         set(quals "const")
       endif()
-      string(APPEND members_${class}
-        " \\\n    X(${lineno}, \"${entry}\", ${m_return}, ${m_name}, (${m_params}), ${quals}, (${args}))")
+      set(row_${lineno} "${lineno}, \"${entry}\", ${m_return}, ${m_name}, (${m_params}), ${quals}, (${args})")
+      string(APPEND members_${class} " \\\n    X(${row_${lineno}})")
+      list(APPEND rows_${class} ${lineno})
+      set(name_${lineno} "${m_name}")
+      set(params_${lineno} "${m_params}")
+      set(const_${lineno} ${m_const})
     endif()
+  endforeach()
+
+  # The twins: for each member, the rows that take its parameters made const.
+  foreach(class IN LISTS classes)
+    set(twins_${class} "")
+    set(twin_names_${class} "")
+    foreach(member IN LISTS rows_${class})
+      set(wanted "")
+      if(NOT params_${member} STREQUAL "")
+        string(REPLACE ", " ";" parts "${params_${member}}")
+        foreach(part IN LISTS parts)
+          if(NOT part MATCHES "(&&| const[&*])$")
+            string(REGEX REPLACE "([&*])$" " const\\1" part "${part}")
+          endif()
+          list(APPEND wanted "${part}")
+        endforeach()
+        list(JOIN wanted ", " wanted)
+      endif()
+      foreach(twin IN LISTS rows_${class})
+        if(NOT twin EQUAL member AND name_${twin} STREQUAL name_${member} AND params_${twin} STREQUAL wanted
+           AND (const_${twin} OR NOT const_${member})
+           AND NOT (params_${twin} STREQUAL params_${member} AND const_${twin} STREQUAL const_${member}))
+          string(APPEND twins_${class} " \\\n    X(${row_${twin}}, ${row_${member}})")
+          if(NOT " X(${name_${twin}})" IN_LIST twin_names_${class})
+            list(APPEND twin_names_${class} " X(${name_${twin}})")
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+    list(JOIN twin_names_${class} "" twin_names_${class})
   endforeach()
 
   file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${list}")
@@ -109,6 +155,8 @@ function(zo_write_member_tables list header)
   foreach(class IN LISTS classes)
     string(APPEND text "\n#define ZT_MEMBERS_${class}(X)${members_${class}}\n")
     string(APPEND text "#define ZT_CTORS_${class}(X)${ctors_${class}}\n")
+    string(APPEND text "#define ZT_TWINS_${class}(X)${twins_${class}}\n")
+    string(APPEND text "#define ZT_TWIN_NAMES_${class}(X)${twin_names_${class}}\n")
   endforeach()
   list(TRANSFORM families PREPEND " X(" OUTPUT_VARIABLE all)
   list(TRANSFORM all APPEND ")")

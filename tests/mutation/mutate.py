@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Mutation testing: how many planted faults the test suite catches.
 
-Each entry of catalogue.txt is a one-line fault: a snippet of the library's
-source (searched across include/ and src/, where it must occur exactly once)
-and its replacement, with the build whose tests can catch it. For each entry
+Each entry of catalogue.txt is a one-line fault in one member of the member
+list (tests/exports/expected.txt) or in one helper: a snippet of that
+member's or helper's definition (found wherever it stands in include/ and
+src/, and there it must occur exactly once) and its replacement, with the
+build whose tests can catch it. For each entry
 the script plants the fault in a private copy of the tree (never in the
 working tree), rebuilds the test programs incrementally in a build directory
 kept per worker and build, runs them with ctest and records
@@ -15,7 +17,10 @@ kept per worker and build, runs them with ctest and records
                    apart: the compiler caught it, not the tests),
 
 then puts the snippet back. An entry whose snippet matches zero or several
-times is reported as stale and not run: the catalogue must follow the code.
+times in its member or helper is reported as stale and not run: the
+catalogue must follow the code. A member of the list with no entry, or (in a
+run) none of whose entries was killed, fails the run, named in the report;
+so does --check, which builds nothing, for a member with no entry.
 Entries marked `equivalent:` change nothing observable (the reason is given);
 they are run too, and one that is killed is reported as a catalogue error.
 
@@ -30,12 +35,14 @@ unmutated tree passes there.
   tests/mutation/mutate.py --family queue    one family (repeatable)
   tests/mutation/mutate.py --id ID[,ID...]   chosen entries
   tests/mutation/mutate.py --workers 4 --jobs 8   (default: 8 workers, 8 jobs)
-  tests/mutation/mutate.py --check           only validate the catalogue
+  tests/mutation/mutate.py --check           only validate the catalogue: no
+                                             stale entry, no member without one
   tests/mutation/mutate.py --resume          after an interrupted run: keep
                                              its results (same tree only)
 
 Exit status 0 when no entry is stale, every baseline passed, no entry that is
-not marked equivalent survived and no equivalent entry was killed; else 1.
+not marked equivalent survived, no equivalent entry was killed and every
+member has a killed entry (of those run); else 1.
 """
 
 import argparse
@@ -53,6 +60,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CATALOGUE = os.path.join(ROOT, "tests", "mutation", "catalogue.txt")
+MEMBER_LIST = os.path.join(ROOT, "tests", "exports", "expected.txt")
 WORK = os.path.join(ROOT, "out", "mutation")
 SEARCHED = ("include", "src")  # where a snippet is looked for
 FAMILIES = ("common", "point", "colour", "rect", "vector", "queue")
@@ -116,6 +124,10 @@ class Mutant:
         self.find = fields["find"]
         self.replace = fields["replace"]
         self.equivalent = fields.get("equivalent")
+        self.member = fields.get("member")
+        self.helper = fields.get("helper")
+        if bool(self.member) == bool(self.helper):
+            raise CatalogueError("line %d: %s names no member and no helper, or both" % (line, self.id))
         if self.family not in FAMILIES:
             raise CatalogueError("line %d: family %s is not one of %s" % (line, self.family, ", ".join(FAMILIES)))
         if self.build not in BUILDS:
@@ -123,6 +135,7 @@ class Mutant:
         if self.find == self.replace:
             raise CatalogueError("line %d: %s replaces its snippet by itself" % (line, self.id))
         self.path = None  # relative path of the file that holds the snippet
+        self.offset = None  # where the snippet starts in that file
 
 
 def read_catalogue(path):
@@ -130,7 +143,7 @@ def read_catalogue(path):
     comment line. A value is the rest of the line after the colon, without
     the surrounding blanks; an empty replace deletes the snippet."""
     mutants, fields, start = [], {}, 0
-    keys = ("id", "family", "build", "find", "replace", "equivalent")
+    keys = ("id", "family", "build", "member", "helper", "find", "replace", "equivalent")
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     for number, text in enumerate(lines + [""], 1):
@@ -169,20 +182,317 @@ def source_files(tree):
     return found
 
 
-def locate(mutants, tree):
-    """Sets each mutant's path; returns the stale ones with their match count."""
-    texts = {}
-    for rel in source_files(tree):
-        with open(os.path.join(tree, rel), encoding="utf-8", errors="surrogateescape") as f:
-            texts[rel] = f.read()
+# --- Where an entry's snippet may lie: the bodies of the members and helpers ---------
+
+
+def mask(text):
+    """text with its comments, string and character literals and preprocessor
+    lines blanked (newlines kept), so that offsets stay those of text."""
+    out = list(text)
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c in " \t":
+            i += 1
+            continue
+        if line_start and c == "#":  # a directive, with its continuation lines
+            j = i
+            while j < n and text[j] != "\n":
+                j = text.find("\n", j)
+                if j < 0:
+                    j = n
+                elif text[j - 1] == "\\":
+                    j += 1
+            for k in range(i, j):
+                out[k] = " "
+            i = j
+            continue
+        line_start = False
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            for k in range(i, j):
+                out[k] = " "
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            for k in range(i, j):
+                if out[k] != "\n":
+                    out[k] = " "
+            i = j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            for k in range(i + 1, min(j, n)):
+                out[k] = " "
+            i = j + 1
+        else:
+            if c == "\n":
+                line_start = True
+            i += 1
+    return "".join(out)
+
+
+TYPE_WORDS = {"int", "long", "float", "double", "char", "bool", "short", "unsigned", "signed", "void", "const"}
+
+
+def spell_parameter(p, cls, tparam):
+    """A parameter as the member list spells it (c++filt's form): no name, no
+    default, const after the type, the class template's own name and its
+    parameter as Cls<{T}> and {T}."""
+    p = p.split("=")[0]
+    toks = re.findall(r"[A-Za-z_]\w*(?:::[A-Za-z_]\w*)*|&&|[*&<>,]", p)
+    if len(toks) >= 2 and re.match(r"[A-Za-z_]\w*$", toks[-1]) and toks[-1] not in TYPE_WORDS \
+            and toks[-1] != tparam:
+        toks = toks[:-1]
+    const = "const" in toks
+    toks = [t for t in toks if t != "const"]
+    suffix = "".join(t for t in toks if t in ("*", "&", "&&"))
+    words = []
+    for t in toks:
+        if t in ("*", "&", "&&"):
+            continue
+        if tparam and t == tparam:
+            t = "{T}"
+        elif tparam and t == cls:
+            t = cls + "<{T}>"
+        words.append(t)
+    return " ".join(words) + (" const" if const else "") + suffix
+
+
+class Definition:
+    """A function defined in the source (head and body, start to end), or a
+    macro, type or variable given a name at namespace scope."""
+
+    def __init__(self, path, start, end, name, symbol=None):
+        self.path, self.start, self.end = path, start, end
+        self.name = name  # qualified: zo::detail::to_int, CzoRectT::SetRect, ZO_GROWS
+        self.symbol = symbol  # a member's symbol as the member list spells it, else None
+
+
+HEAD_CLASS = re.compile(r"(?:\btemplate\s*<\s*(?:class|typename)\s+(\w+)\s*>\s*)?"
+                        r"\b(?:class|struct)\s+(?:ZO_API\s+)?(\w+)\s*(?::[^{;()]*)?$")
+HEAD_NAMESPACE = re.compile(r"\bnamespace\s*(\w*)\s*$")
+FUNCTION_NAME = re.compile(r"((?:[A-Za-z_]\w*::)*(?:operator\s*[-+*/=!<>&|^%~]+|~?[A-Za-z_]\w*))\s*$")
+
+
+def top_level_paren(head):
+    """The offset of the first '(' in head outside template arguments."""
+    angle = paren = 0
+    for i, c in enumerate(head):
+        if c == "(":
+            if paren == 0 and angle == 0:
+                return i
+            paren += 1
+        elif c == ")":
+            paren -= 1
+        elif paren == 0 and c == "<" and not head[:i].rstrip().endswith("operator"):
+            angle += 1
+        elif paren == 0 and c == ">" and angle > 0 and head[i - 1] != "-":
+            angle -= 1
+    return -1
+
+
+def function_definitions(path, text):
+    """Every function defined in text, with its scope: namespaces, and the
+    class for one defined in its class's body."""
+    code = mask(text)
+    found = []
+    scopes = []  # (kind, name, template parameter)
+    head_start = 0
+    i = 0
+    while i < len(code):
+        c = code[i]
+        if c in ";":
+            head_start = i + 1
+        elif c == "}":
+            if scopes:
+                scopes.pop()
+            head_start = i + 1
+        elif c == "{":
+            head = code[head_start:i]
+            kind = ("block", "", None)
+            if any(k == "function" for k, _, _ in scopes) or any(k == "block" for k, _, _ in scopes):
+                pass
+            elif HEAD_NAMESPACE.search(head):
+                kind = ("namespace", HEAD_NAMESPACE.search(head).group(1), None)
+            elif HEAD_CLASS.search(head):
+                m = HEAD_CLASS.search(head)
+                kind = ("class", m.group(2), m.group(1))
+            else:
+                p = top_level_paren(head)
+                named = FUNCTION_NAME.search(head[:p]) if p >= 0 else None
+                if named:
+                    depth, j = 0, p
+                    while j < len(head):
+                        depth += {"(": 1, ")": -1}.get(head[j], 0)
+                        if depth == 0:
+                            break
+                        j += 1
+                    params = head[p + 1:j]
+                    is_const = re.match(r"\s*const\b", head[j + 1:]) is not None
+                    end = matching_brace(code, i)
+                    start = head_start + len(head) - len(head.lstrip())
+                    label = re.match(r"(?:public|private|protected)\s*:\s*", code[start:i])
+                    if label:
+                        start += label.end()
+                    found.append(make_definition(path, start, end, named.group(1), params, is_const, scopes))
+                    kind = ("function", named.group(1), None)
+            scopes.append(kind)
+            head_start = i + 1
+        i += 1
+    return found
+
+
+def matching_brace(code, i):
+    depth = 0
+    for j in range(i, len(code)):
+        if code[j] == "{":
+            depth += 1
+        elif code[j] == "}":
+            depth -= 1
+            if depth == 0:
+                return j + 1
+    return len(code)
+
+
+def make_definition(path, start, end, name, params, is_const, scopes):
+    namespaces = [n for k, n, _ in scopes if k == "namespace" and n]
+    classes = [(n, t) for k, n, t in scopes if k == "class"]
+    parts = name.split("::")
+    if classes:
+        cls, tparam = classes[-1]
+    elif len(parts) > 1:
+        cls, tparam = parts[-2], None
+    else:
+        return Definition(path, start, end, "::".join(namespaces + parts))
+    name = parts[-1]
+    split = []
+    depth, cur = 0, ""
+    for ch in params:
+        depth += {"<": 1, ">": -1, "(": 1, ")": -1}.get(ch, 0)
+        if ch == "," and depth == 0:
+            split.append(cur)
+            cur = ""
+        else:
+            cur += ch
+    if cur.strip():
+        split.append(cur)
+    spelled = [spell_parameter(p, cls, tparam) for p in split]
+    row_class = cls + "<{T}>" if tparam else cls
+    symbol = "%s::%s(%s)%s" % (row_class, name, ", ".join(spelled), " const" if is_const else "")
+    return Definition(path, start, end, "::".join(namespaces + [cls, name]), symbol)
+
+
+def named_declarations(path, text, name):
+    """Where a macro, a type or a variable called name is given its meaning:
+    each conditional block (#if to #endif) around a definition of it, or the
+    definition's own line where it stands outside any."""
+    bare = name.split("::")[-1]
+    pattern = re.compile(r"^\s*#\s*define\s+%s\b|\btypedef\b[^;]*\b%s\s*;|\b%s\s*=[^=]" % ((re.escape(bare),) * 3), re.M)
+    lines = text.split("\n")
+    offsets = [0]
+    for line in lines:
+        offsets.append(offsets[-1] + len(line) + 1)
+    regions = []
+    for m in pattern.finditer(text):
+        row = text.count("\n", 0, m.start())
+        opened = []  # line numbers of the #if lines enclosing row
+        for k, line in enumerate(lines[:row]):
+            d = line.strip()
+            if re.match(r"#\s*if", d):
+                opened.append(k)
+            elif re.match(r"#\s*endif", d) and opened:
+                opened.pop()
+        if opened:
+            first, depth = opened[-1], 0
+            for k in range(first, len(lines)):
+                d = lines[k].strip()
+                if re.match(r"#\s*if", d):
+                    depth += 1
+                elif re.match(r"#\s*endif", d):
+                    depth -= 1
+                    if depth == 0:
+                        break
+            regions.append((offsets[first], offsets[k + 1]))
+        else:
+            regions.append((offsets[row], offsets[row + 1]))
+    return [Definition(path, s, e, name) for s, e in sorted(set(regions))]
+
+
+def read_members(path=MEMBER_LIST):
+    """The member list's functions (constructors, destructors and the other
+    members; not the virtual tables and type information), as {row: line}."""
+    members = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            row = line.strip()
+            if row and not row.startswith(("#", "@")) and "::" in row and "(" in row:
+                members[row] = number
+    return members
+
+
+def member_symbol(row):
+    """A row of the member list without its return type: the symbol."""
+    colons = row.index("::")
+    return row[row.rfind(" ", 0, colons) + 1:]
+
+
+class Sources:
+    """The definitions in include/ and src/, by member and by helper."""
+
+    def __init__(self, tree):
+        self.texts = {}
+        self.functions = []
+        for rel in source_files(tree):
+            with open(os.path.join(tree, rel), encoding="utf-8", errors="surrogateescape") as f:
+                self.texts[rel] = f.read()
+            self.functions += function_definitions(rel, self.texts[rel])
+        self.by_symbol = {}
+        for d in self.functions:
+            if d.symbol:
+                self.by_symbol.setdefault(d.symbol, []).append(d)
+
+    def regions(self, m):
+        """The definitions in which m's snippet may lie: its member's, or
+        every definition of its helper (all overloads of a function; for a
+        macro, a type or a variable, the conditional blocks that define it)."""
+        if m.member:
+            return self.by_symbol.get(member_symbol(m.member), [])
+        found = [d for d in self.functions if not d.symbol and d.name == m.helper]
+        if not found:
+            for rel, text in self.texts.items():
+                found += named_declarations(rel, text, m.helper)
+        return found
+
+
+def locate(mutants, tree, members):
+    """Sets each mutant's path and offset; returns the stale ones with what
+    is wrong with each."""
+    sources = Sources(tree)
     stale = []
     for m in mutants:
-        hits = [(rel, text.count(m.find)) for rel, text in texts.items() if m.find in text]
-        total = sum(n for _, n in hits)
-        if total == 1:
-            m.path = hits[0][0]
+        if m.member and m.member not in members:
+            stale.append((m, "member: is not a row of %s" % os.path.relpath(MEMBER_LIST, ROOT)))
+            continue
+        regions = sources.regions(m)
+        if not regions:
+            stale.append((m, "no definition of %s in %s" % (m.member or m.helper, " or ".join(SEARCHED))))
+            continue
+        hits = []
+        for d in regions:
+            text = sources.texts[d.path]
+            at = text.find(m.find, d.start, d.end)
+            while at >= 0 and at + len(m.find) <= d.end:
+                hits.append((d.path, at))
+                at = text.find(m.find, at + 1, d.end)
+        if len(hits) == 1:
+            m.path, m.offset = hits[0]
         else:
-            stale.append((m, total, [rel for rel, _ in hits]))
+            stale.append((m, "the snippet matches %d times in %s" % (len(hits), m.member or m.helper)))
     return stale
 
 
@@ -326,13 +636,14 @@ class Worker:
         with open(path, "rb") as f:
             original = f.read()
         text = original.decode("utf-8", errors="surrogateescape")
-        if text.count(m.find) != 1:
-            return "stale", "the private copy of %s no longer matches once" % m.path, 0.0
+        end = m.offset + len(m.find)
+        if text[m.offset:end] != m.find:
+            return "stale", "the private copy of %s no longer holds the snippet there" % m.path, 0.0
         log = self.log(m.id)
         if os.path.exists(log):
             os.remove(log)
         try:
-            write_file(path, text.replace(m.find, m.replace).encode("utf-8", errors="surrogateescape"))
+            write_file(path, (text[:m.offset] + m.replace + text[end:]).encode("utf-8", errors="surrogateescape"))
             status, detail = self.test(m.build, log)
         finally:
             write_file(path, original)
@@ -411,7 +722,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=8, help="compile and test jobs shared by the workers (default 8)")
     parser.add_argument("--resume", action="store_true",
                         help="keep the results of the last run for the entries it finished")
-    parser.add_argument("--check", action="store_true", help="only check that every snippet matches exactly once")
+    parser.add_argument("--check", action="store_true",
+                        help="only check that every snippet matches once in its member and every member has an entry")
     parser.add_argument("--list", action="store_true", help="list the selected entries and exit")
     args = parser.parse_args()
 
@@ -429,17 +741,25 @@ def main():
     selected = [m for m in mutants
                 if (not ids or m.id in ids) and (not args.family or m.family in args.family)
                 and (not args.build or m.build in args.build)]
-    stale = locate(selected, ROOT)
-    for m, total, where in stale:
-        print("STALE %s (line %d): the snippet matches %d times%s: %s" %
-              (m.id, m.line, total, " (in %s)" % ", ".join(where) if where else "", m.find))
+    members = read_members()
+    stale = locate(selected, ROOT, members)
+    for m, why in stale:
+        print("STALE %s (line %d): %s: %s" % (m.id, m.line, why, m.find))
     runnable = [m for m in selected if m.path]
+    # With the whole catalogue, every member of the list needs an entry.
+    whole = not (ids or args.family or args.build)
+    named = set(m.member for m in mutants if m.member)
+    missing = sorted((line, row) for row, line in members.items() if row not in named) if whole else []
+    for line, row in missing:
+        print("NO ENTRY for %s (%s:%d): add its faults to %s" %
+              (row, os.path.relpath(MEMBER_LIST, ROOT), line, os.path.relpath(CATALOGUE, ROOT)))
     if args.list:
         for m in runnable:
             print("%-40s %-7s %-8s %s%s" % (m.id, m.family, m.build, m.path, "  (equivalent)" if m.equivalent else ""))
     if args.check or args.list:
-        print("%d entries, %d stale" % (len(selected), len(stale)))
-        return 1 if stale else 0
+        print("%d entries, %d stale; %d members, %d without an entry" %
+              (len(selected), len(stale), len(members), len(missing)))
+        return 1 if stale or missing else 0
     if not runnable:
         print("nothing to run")
         return 1
@@ -536,6 +856,18 @@ def main():
     dnc = [r for r in results if r[1] == "did not compile"]
     late_stale = [r for r in results if r[1] == "stale"]
 
+    # Per member: a member is covered when one of its entries, not marked
+    # equivalent, was killed.
+    by_member = {}
+    for m, status, _, _ in results:
+        if m.member:
+            by_member.setdefault(m.member, []).append("equivalent" if m.equivalent and status == "survived" else status)
+    for m, _ in stale:
+        if m.member:
+            by_member.setdefault(m.member, []).append("stale")
+    uncovered = sorted((members.get(row, 0), row) for row, statuses in by_member.items() if "killed" not in statuses)
+    uncovered += missing
+
     lines = ["== mutation report (%s, %d min %02d s, %d workers)" %
              (time.strftime("%Y-%m-%d %H:%M"), elapsed // 60, elapsed % 60, workers_n),
              "mutants          %d" % (len(results) + len(stale)),
@@ -546,6 +878,9 @@ def main():
              "stale            %d" % (len(stale) + len(late_stale))]
     if len(results) + len(stale) < len(selected):
         lines.append("not run          %d  (a baseline failed)" % (len(selected) - len(results) - len(stale)))
+    lines.append("members          %d  (%d with an entry run here, %d of them without a killed entry%s)" %
+                 (len(members), len(by_member), len(uncovered) - len(missing),
+                  ", %d without any entry" % len(missing) if missing else ""))
     for title, group in (("survivors", survivors), ("marked equivalent but killed (fix the catalogue)", wrong),
                          ("did not compile", dnc)):
         if group:
@@ -557,18 +892,32 @@ def main():
                 lines.append("      replace: %s" % m.replace)
                 if status == "killed":
                     lines.append("      killed by %s" % detail)
+    if uncovered:
+        lines.append("")
+        lines.append("members without a killed entry (write the test that catches one, or the entry):")
+        for line, row in sorted(uncovered):
+            statuses = by_member.get(row, [])
+            lines.append("  %s (%s:%d): %s" % (row, os.path.relpath(MEMBER_LIST, ROOT), line,
+                                              ", ".join(statuses) if statuses else "no entry"))
     report = "\n".join(lines) + "\n"
     print()
     print(report, end="")
     os.makedirs(WORK, exist_ok=True)
     with open(os.path.join(WORK, "report.txt"), "w", encoding="utf-8") as f:
         f.write(report)
+    with open(os.path.join(WORK, "members.tsv"), "w", encoding="utf-8") as f:
+        f.write("member\tkilled\tsurvived\tequivalent\tdid not compile\tstale\n")
+        for row in sorted(by_member, key=lambda r: members.get(r, 0)):
+            statuses = by_member[row]
+            f.write("%s\t%s\n" % (row, "\t".join(str(statuses.count(k)) for k in
+                                               ("killed", "survived", "equivalent", "did not compile", "stale"))))
     with open(os.path.join(WORK, "results.tsv"), "w", encoding="utf-8") as f:
-        f.write("id\tfamily\tbuild\tstatus\tequivalent\tseconds\tdetail\n")
+        f.write("id\tfamily\tbuild\tmember or helper\tstatus\tequivalent\tseconds\tdetail\n")
         for m, status, detail, seconds in results:
-            f.write("%s\t%s\t%s\t%s\t%s\t%.1f\t%s\n" % (m.id, m.family, m.build, status, "yes" if m.equivalent else "",
-                                                    seconds, detail))
-    bad = stale or late_stale or failures or survivors or wrong or len(results) + len(stale) < len(selected)
+            f.write("%s\t%s\t%s\t%s\t%s\t%s\t%.1f\t%s\n" % (m.id, m.family, m.build, m.member or m.helper, status,
+                                                        "yes" if m.equivalent else "", seconds, detail))
+    bad = (stale or late_stale or failures or survivors or wrong or uncovered
+           or len(results) + len(stale) < len(selected))
     return 1 if bad else 0
 
 

@@ -61,24 +61,31 @@ inline std::uint64_t grown_capacity_reserve(const QueueModel& m, std::uint64_t n
 }
 const std::uint64_t kCapacityLimit = 0xFFFFFFFFull;  // a capacity above this throws
 
+// The operations, in the order of their numbers: X(kind, name), the
+// enumerator and the name that a report prints. The one list of them: the
+// enum and the names below, and the fuzzer's seeds (tests/fuzz/make_seeds.py
+// reads the list from this file), take it from here; a new operation goes
+// at the end, so that the committed seeds keep their meaning.
+#define ZT_QUEUE_OPS(X)                                                                                            \
+    X(kPush, "push")              /* push(char(a)) */                                                              \
+    X(kPushRun, "push run")       /* many single pushes; mode picks how many (around the free space) */            \
+    X(kPushBlock, "push block")   /* push(scratch, len); mode picks len (around the free space, negative, huge) */ \
+    X(kPushOwn, "push own block") /* push(front() + offset, len): a block from the queue's own bytes */            \
+    X(kPushOther, "push other's block") /* push from the held bytes of another queue */                            \
+    X(kPop, "pop")                      /* pop() */                                                                \
+    X(kPopN, "pop(n)")                  /* pop(n); mode picks n (within, exactly, past the end, negative, ...) */  \
+    X(kCopyConstruct, "copy construct") /* queue[slot] = CzoQueue(queue[other]) */                                 \
+    X(kCopyAssign, "copy assign")       /* queue[slot] = queue[other] (self-assignment when slot == other) */      \
+    X(kReset, "reset")                  /* queue[slot] = CzoQueue() */                                             \
+    X(kReserve, "reserve")              /* reserve(n); mode picks n (around the free space, beyond 32 bits) */
+
 // One operation. How its numbers are read depends on the kind; the harness
 // turns them into lengths and counts that fit the state at that moment, so
 // that any sequence is a valid test.
 struct QueueOp {
-    enum Kind : std::uint8_t {
-        kPush,           // push(char(a))
-        kPushRun,        // many single pushes; mode picks how many (around the free space)
-        kPushBlock,      // push(scratch, len); mode picks len (around the free space, negative, huge)
-        kPushOwn,        // push(front() + offset, len): a block from the queue's own held bytes
-        kPushOther,      // push from the held bytes of another queue
-        kPop,            // pop()
-        kPopN,           // pop(n); mode picks n (within, exactly, past the end, negative, extremes)
-        kCopyConstruct,  // queue[slot] = CzoQueue(queue[other])
-        kCopyAssign,     // queue[slot] = queue[other] (self-assignment when slot == other)
-        kReset,          // queue[slot] = CzoQueue()
-        kReserve,        // reserve(n); mode picks n (around the free space, beyond 32 bits)
-        kKinds
-    };
+#define ZT_QUEUE_OP_KIND(kind, name) kind,
+    enum Kind : std::uint8_t { ZT_QUEUE_OPS(ZT_QUEUE_OP_KIND) kKinds };
+#undef ZT_QUEUE_OP_KIND
     Kind kind = kPush;
     std::uint8_t slot = 0;
     std::uint8_t other = 0;
@@ -88,9 +95,9 @@ struct QueueOp {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const QueueOp& op) {
-    static const char* const names[] = {"push",   "push run", "push block",     "push own block", "push other's block",
-                                        "pop",    "pop(n)",   "copy construct", "copy assign",    "reset",
-                                        "reserve"};
+#define ZT_QUEUE_OP_NAME(kind, name) name,
+    static const char* const names[] = {ZT_QUEUE_OPS(ZT_QUEUE_OP_NAME)};
+#undef ZT_QUEUE_OP_NAME
     return os << "{" << names[op.kind % QueueOp::kKinds] << ", slot " << int(op.slot) << ", other " << int(op.other)
               << ", mode " << int(op.mode) << ", a " << op.a << ", b " << op.b << "}";
 }
