@@ -102,4 +102,39 @@ static_assert(is_detected<call_push_sized, CzoQueue&, char*, int>::value &&
                   is_detected<call_push_sized, CzoQueue&, const char*, int>::value,
               "a typed null pointer of either kind is fine");
 
+// --- An integer as the source changes no call that compiled before it -----------------
+//
+// push(Integer, int) is deleted, and takes every call whose source is an
+// integer: 0, NULL and 0L, which fitted both block pushes alike before it,
+// and any other integer, which fitted none. That those calls fail, with a
+// message that names nullptr, the tests headers.<compiler>.push_integer.*
+// show by compiling them. A call that reaches a deleted function does not
+// compile, so each call below that compiles reaches what it reached before;
+// the queue's probe above tells the const twin from push(char*, int).
+
+template <class R, class C>
+using call_push_char = decltype(std::declval<R>().push(std::declval<C>()));
+
+// A class that converts to char* (a buffer of the caller's): the source is
+// no integer, so it still takes push(char*, int) by its conversion.
+struct ConvertsToChars {
+    operator char*() const;
+};
+
+static_assert(is_detected<call_push_sized, QueueProbe&, char (&)[4], int>::value &&
+                  is_detected<call_push_sized, QueueProbe&, ConvertsToChars, int>::value,
+              "an array of char, a class that converts to char*: push(char*, int)");
+static_assert(is_detected<call_push_sized, CzoQueue&, const char*, int>::value &&
+                  is_detected<call_push_sized, CzoQueue&, const char*, std::size_t>::value &&
+                  is_detected<call_push_sized, CzoQueue&, const char (&)[4], std::size_t>::value &&
+                  !is_detected<call_push_sized, QueueProbe&, const char (&)[4], std::size_t>::value,
+              "const char*, a string literal with its sizeof: the const twin");
+static_assert(is_detected<call_push_sized, CzoQueue&, std::nullptr_t, long>::value &&
+                  is_detected<call_push_sized, CzoQueue&, std::nullptr_t, std::size_t>::value,
+              "push(nullptr, n) with the lengths that callers pass");
+static_assert(is_detected<call_push_char, CzoQueue&, char>::value &&
+                  is_detected<call_push_char, CzoQueue&, int>::value &&
+                  is_detected<call_push_char, CzoQueue&, char&>::value,
+              "push(c) with a char, an int, a char variable");
+
 }  // namespace
