@@ -11,8 +11,9 @@ the slip there, runs the step and records
             shows that text: the slip was caught by what guards it),
   survived  the step passed: the slip would reach main unseen,
 
-then puts the file back. An entry whose snippet does not occur exactly once
-in its file is reported as stale and not run.
+then puts the file back. The files are read once, when the run starts:
+edits made while it runs do not reach it. An entry whose snippet does not
+occur exactly once in its file is reported as stale and not run.
 
 Each worker runs a step once without any slip before its first entry of that
 step (its baseline: a step that fails by itself would kill every slip), and
@@ -43,10 +44,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import signal
 import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+import planting  # noqa: E402  (the catalogue's format, the scratch trees)
 CATALOGUE = os.path.join(ROOT, "tests", "wiring", "catalogue.txt")
 WORK = os.path.join(ROOT, "out", "wiring")
 KEYS = ("id", "class", "file", "find", "replace", "step", "why", "expect")
@@ -80,36 +84,12 @@ class Entry:
 
 
 def read_catalogue(path):
-    """Blocks of `key: value` lines separated by blank lines; `#` starts a
-    comment line. A value is the rest of the line after the first colon and
-    one blank (the find and replace snippets keep their indentation)."""
-    entries, fields, start = [], {}, 0
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    for number, text in enumerate(lines + [""], 1):
-        if text.strip() == "":
-            if fields:
-                entries.append(Entry(fields, start))
-                fields = {}
-            continue
-        if text.lstrip().startswith("#"):
-            continue
-        key, colon, value = text.partition(":")
-        if not colon or key not in KEYS:
-            raise CatalogueError("line %d: expected one of %s, then a colon" % (number, ", ".join(KEYS)))
-        if key in fields:
-            raise CatalogueError("line %d: a second %s in one entry" % (number, key))
-        if not fields:
-            start = number
-        fields[key] = value[1:] if value.startswith(" ") else value
-        if key not in ("find", "replace"):
-            fields[key] = fields[key].strip()
-    seen = set()
-    for e in entries:
-        if e.id in seen:
-            raise CatalogueError("line %d: id %s used twice" % (e.line, e.id))
-        seen.add(e.id)
-    return entries
+    """The catalogue's entries (tests/planting.py reads its format); find and
+    replace keep their indentation."""
+    try:
+        return [Entry(fields, line) for fields, line in planting.read_blocks(path, KEYS, ("find", "replace"))]
+    except ValueError as e:
+        raise CatalogueError(str(e))
 
 
 def stale_entries(entries, tree):
@@ -129,58 +109,6 @@ def stale_entries(entries, tree):
 
 
 # --- The scratch trees ----------------------------------------------------------------
-
-
-def project_files(root):
-    """The project's files: git's tracked and new files where root is a
-    clone, else every file outside out/ and .git."""
-    if os.path.exists(os.path.join(root, ".git")):
-        out = subprocess.run(["git", "-C", root, "ls-files", "-z", "-c", "-o", "--exclude-standard"],
-                             check=True, capture_output=True).stdout
-        names = out.decode().split("\0")
-    else:
-        names = []
-        for dirpath, dirnames, filenames in os.walk(root):
-            rel = os.path.relpath(dirpath, root)
-            if rel == ".":
-                dirnames[:] = [d for d in dirnames if d not in ("out", ".git")]
-            names += [os.path.normpath(os.path.join(rel, n)) for n in filenames]
-    return sorted(set(p for p in names if p and os.path.isfile(os.path.join(root, p))))
-
-
-def write_file(path, data):
-    """Writes data with a fresh modification time, so that ninja and CMake
-    see the file as changed."""
-    with open(path, "wb") as f:
-        f.write(data)
-    now = time.time()
-    os.utime(path, (now, now))
-
-
-def sync_tree(tree, files):
-    """Makes tree hold exactly the project's files (its out/ aside), each
-    rewritten only where its content differs."""
-    wanted = set(files)
-    for rel in files:
-        src, dst = os.path.join(ROOT, rel), os.path.join(tree, rel)
-        with open(src, "rb") as f:
-            data = f.read()
-        try:
-            with open(dst, "rb") as f:
-                same = f.read() == data
-        except FileNotFoundError:
-            same = False
-        if not same:
-            os.makedirs(os.path.dirname(dst), exist_ok=True)
-            write_file(dst, data)
-        shutil.copymode(src, dst)
-    for dirpath, dirnames, filenames in os.walk(tree):
-        if os.path.relpath(dirpath, tree) == ".":
-            dirnames[:] = [d for d in dirnames if d != "out"]
-        for name in filenames:
-            path = os.path.join(dirpath, name)
-            if os.path.relpath(path, tree) not in wanted:
-                os.remove(path)
 
 
 def forget_configurations(tree):
@@ -217,6 +145,31 @@ def step_command(step):
     return command
 
 
+# The steps running now, each in a process group of its own (a step starts
+# builds and tests of its own): a timeout, or the runner's own end by a
+# signal, stops their whole groups.
+RUNNING = set()
+RUNNING_LOCK = threading.Lock()
+
+
+def stop(p):
+    try:
+        os.killpg(p.pid, signal.SIGTERM)
+        p.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def stop_all(signum, frame):
+    with RUNNING_LOCK:
+        running = list(RUNNING)
+    for p in running:
+        stop(p)
+    sys.exit(128 + signum)
+
+
 class Worker:
     def __init__(self, root, jobs):
         self.root = root
@@ -237,15 +190,22 @@ class Worker:
             command = step_command(step)
             f.write("$ %s\n" % " ".join(command))
             f.flush()
+            p = subprocess.Popen(command, cwd=self.tree, env=env, stdin=subprocess.DEVNULL, stdout=f,
+                                 stderr=subprocess.STDOUT, start_new_session=True)
+            with RUNNING_LOCK:
+                RUNNING.add(p)
             try:
-                p = subprocess.run(command, cwd=self.tree, env=env, stdin=subprocess.DEVNULL, stdout=f,
-                                   stderr=subprocess.STDOUT, timeout=STEP_TIMEOUT, start_new_session=True)
+                p.wait(timeout=STEP_TIMEOUT)
                 return p.returncode == 0, time.time() - start, False
             except subprocess.TimeoutExpired:
+                stop(p)
                 return False, time.time() - start, True
+            finally:
+                with RUNNING_LOCK:
+                    RUNNING.discard(p)
 
     def baseline(self, step, files, logs):
-        sync_tree(self.tree, files)
+        planting.sync_tree(self.tree, files, keep=("out",))
         passed, seconds, timed_out = self.run_step(step, os.path.join(logs, "baseline", slug(step) + ".log"))
         if passed:
             self.ready.add(step)
@@ -253,7 +213,7 @@ class Worker:
 
     def plant(self, e, files, logs):
         """Plants the entry, runs its step, puts the file back; (status, seconds)."""
-        sync_tree(self.tree, files)
+        planting.sync_tree(self.tree, files, keep=("out",))
         path = os.path.join(self.tree, e.file)
         with open(path, "rb") as f:
             original = f.read()
@@ -262,10 +222,10 @@ class Worker:
             return "stale", 0.0
         log = os.path.join(logs, e.id + ".log")
         try:
-            write_file(path, text.replace(e.find, e.replace).encode("utf-8", errors="surrogateescape"))
+            planting.write_file(path, text.replace(e.find, e.replace).encode("utf-8", errors="surrogateescape"))
             passed, seconds, timed_out = self.run_step(e.step, log)
         finally:
-            write_file(path, original)
+            planting.write_file(path, original)
         if timed_out:
             return "timed out", seconds
         if passed:
@@ -321,7 +281,7 @@ def run(entries, work, workers_n, jobs, quiet=False):
     """Plants every entry; returns (results, baseline failures, seconds)."""
     say = (lambda *a: None) if quiet else (lambda text: (print(text), sys.stdout.flush()))
     started = time.time()
-    files = project_files(ROOT)
+    files = planting.snapshot(ROOT, planting.project_files(ROOT))
     logs = os.path.join(work, "logs")
     workers = [Worker(os.path.join(work, "w%d" % i), jobs) for i in range(max(1, min(workers_n, len(entries))))]
     scheduler = Scheduler(entries)
@@ -351,7 +311,7 @@ def run(entries, work, workers_n, jobs, quiet=False):
                 say("[%2d/%d] %-16s %-44s %6.0f s  (%s)" % (len(results), len(entries), status, e.id, seconds,
                                                           e.step))
 
-    threads = [threading.Thread(target=work_loop, args=(w,)) for w in workers]
+    threads = [threading.Thread(target=work_loop, args=(w,), daemon=True) for w in workers]
     for t in threads:
         t.start()
     for t in threads:
@@ -464,6 +424,8 @@ def main():
     parser.add_argument("--self-test", action="store_true", help="only the runner's own test")
     parser.add_argument("--no-self-test", action="store_true", help="leave the runner's own test out")
     args = parser.parse_args()
+    signal.signal(signal.SIGTERM, stop_all)
+    signal.signal(signal.SIGINT, stop_all)
 
     try:
         entries = read_catalogue(args.catalogue)
