@@ -31,9 +31,9 @@ summary() {
         cd "$work"
         source "$lib"
         ci_init "$case"
-        local spec
-        for spec in "$@"; do
-            ci_step "${spec%%:*}" "${spec#*:}"
+        local step
+        for step in "$@"; do
+            ci_step "${step%%:*}" "${step#*:}"
         done
         ci_summary "selftest"
     ) >"$work/$case.out" 2>&1
