@@ -5,9 +5,12 @@
 #
 #   source .ci/lib.sh
 #   ci_init out/ci                 # logs in out/ci/<step>.log
+#   ci_install_listed              # every package of .ci/packages, if missing
 #   ci_install g++ cmake ...       # Debian packages, installed if missing
 #   ci_step NAME COMMAND...        # timed, logged, recorded
 #   ci_summary "CI"                # the table; fails if a step failed
+#
+# .ci/lib-selftest.sh checks that a failed step fails the summary.
 
 # Builds and CTest runs use every core of the machine, unless the caller has
 # set its own level: the presets fix no job count, and CTest runs one test
@@ -23,7 +26,16 @@ ci_init() {
     ci_results=()
     ci_times=()
     ci_notes=()
+    ci_left_out=()
     ci_failed=0
+}
+
+# ci_install_listed: every Debian package of .ci/packages (the one list of
+# what CI uses), each installed if missing.
+ci_install_listed() {
+    local packages=()
+    mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' .ci/packages)
+    ci_install "${packages[@]}"
 }
 
 # ci_install PACKAGE...: installs the Debian packages that are not installed
@@ -76,6 +88,8 @@ ci_ctest_totals() {
 # first failure, its output on the terminal and in <logs>/NAME.log, then
 # prints and records its result, time and note. The note is the CTest
 # totals of the log and whatever the command wrote to the file $CI_NOTE.
+# The optional parts that configuring left out (the lines "-- zo: left out:
+# ..." of cmake/left-out.cmake) are recorded for the summary.
 # (Never call ci_step after && or in a condition: bash would then ignore
 # set -e inside it.)
 ci_step() {
@@ -112,6 +126,10 @@ ci_step() {
     ci_results+=("$result")
     ci_times+=("$seconds")
     ci_notes+=("${note:--}")
+    local line
+    while IFS= read -r line; do
+        ci_left_out+=("$name: $line")
+    done < <(sed -n 's/^-- zo: left out: //p' "$log" | sort -u)
 }
 
 # ci_failed_tests LOG: each test that CTest reports as failed in the log,
@@ -149,6 +167,11 @@ ci_summary() {
         printf '%-22s %-8s %10s  %s\n' "${ci_names[$i]}" "${ci_results[$i]}" "${ci_times[$i]}" "${ci_notes[$i]}"
     done
     echo "(logs in ${ci_logs#"$(pwd)"/}/)"
+    if [ ${#ci_left_out[@]} -gt 0 ]; then
+        echo
+        echo "== $1: left out by configuring (a tool or library missing, or not for that build)"
+        printf '  %s\n' "${ci_left_out[@]}"
+    fi
     for i in "${!ci_names[@]}"; do
         [ "${ci_results[$i]}" = FAILED ] || continue
         log=$ci_logs/${ci_names[$i]}.log

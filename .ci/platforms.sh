@@ -2,12 +2,12 @@
 # The platform builds: every workflow preset that cmake/platform-presets.cmake
 # takes for a platform by its name (the table of docs/platforms.md has a row
 # for each, and the test platforms.table checks that it does). Installs what
-# they need (Debian packages; nothing is done when everything is there), then
+# CI needs (.ci/packages; nothing is done when everything is there), then
 # runs each one's workflow preset (configure, build once, test in parallel)
 # as a step of its own (.ci/lib.sh) and prints its time; logs in
 # out/ci-platforms/.
 #
-#   .ci/platforms.sh [preset...]    default: all of them
+#   .ci/platforms.sh [preset...]    default: all of them; another name fails
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/lib.sh
@@ -20,18 +20,20 @@ presets=("$@")
 # wine with its 32-bit half (i386 packages), Debian's Linux cross compilers
 # with qemu-user, the i386 C and C++ libraries that the i686 programs run
 # with, clang 14, Emscripten (with node), and GoogleTest's sources for the
-# cross builds.
-# (Not g++-multilib: it and the cross compilers remove each other.)
-ci_install cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
-    wine wine64 wine32:i386 clang-14 googletest \
-    g++-i686-linux-gnu libc6:i386 libstdc++6:i386 \
-    g++-aarch64-linux-gnu g++-powerpc64le-linux-gnu g++-s390x-linux-gnu \
-    g++-riscv64-linux-gnu g++-arm-linux-gnueabihf qemu-user emscripten
+# cross builds: all in CI's one list.
+ci_install_listed
 ci_require_presets
+list=$(cmake -P cmake/platform-presets.cmake)
+mapfile -t all <<<"$list"
 if [ ${#presets[@]} -eq 0 ]; then
-    list=$(cmake -P cmake/platform-presets.cmake)
-    mapfile -t presets <<<"$list"
+    presets=("${all[@]}")
 fi
+for preset in "${presets[@]}"; do
+    if ! printf '%s\n' "${all[@]}" | grep -qxF -- "$preset"; then
+        echo ".ci/platforms.sh: $preset is no platform preset; they are: ${all[*]}" >&2
+        exit 2
+    fi
+done
 
 # --- Workflows -------------------------------------------------------------------
 # Both Windows builds share one wine prefix (a 64-bit prefix runs 32- and

@@ -9,15 +9,27 @@
 # every ordinary test run, and so under ASan and LeakSanitizer in the asan
 # configuration.)
 #
-# Installs what the checks need first (Debian packages; nothing is done when
+# Installs what CI needs first (.ci/packages; nothing is done when
 # everything is there), then runs each check as a step (.ci/lib.sh); logs in
 # out/ci-reliability/. Exits non-zero if any check fails.
 #
 #   ZO_FUZZ_SECONDS=600 bash .ci/reliability.sh    fuzz longer
 #   bash .ci/reliability.sh reliability-tsan       run only the named checks
+#   bash .ci/reliability.sh --list                 the checks, one a line
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+checks=(reliability-fuzz reliability-tsan reliability-valgrind)
+if [ "${1:-}" = --list ]; then
+    printf '%s\n' "${checks[@]}"
+    exit 0
+fi
+for check in "$@"; do
+    if ! printf '%s\n' "${checks[@]}" | grep -qxF -- "$check"; then
+        echo ".ci/reliability.sh: no check named $check; they are: ${checks[*]}" >&2
+        exit 2
+    fi
+done
 source .ci/lib.sh
 ci_init out/ci-reliability
 
@@ -28,7 +40,7 @@ bound_tsan=1200
 bound_valgrind=1800
 
 # --- Tools ---------------------------------------------------------------------
-ci_install g++ clang-14 libclang-rt-14-dev valgrind librapidcheck-dev libgtest-dev cmake ninja-build
+ci_install_listed  # CI's one list: clang 14 with its runtimes, valgrind, RapidCheck, ...
 ci_require_presets
 
 echo "== tools"
@@ -60,7 +72,6 @@ fuzz_runs() {
         END { for (n in runs) printf "%s%s %s", (k++ ? ", " : ""), name[n], runs[n] }' "$1"
 }
 
-checks=(reliability-fuzz reliability-tsan reliability-valgrind)
 if [ $# -gt 0 ]; then
     checks=("$@")
 fi
@@ -70,7 +81,7 @@ for check in "${checks[@]}"; do
         reliability-fuzz) bound=$bound_fuzz; command=(run_fuzz) ;;
         reliability-tsan) bound=$bound_tsan; command=(run_workflow reliability-tsan) ;;
         reliability-valgrind) bound=$bound_valgrind; command=(run_workflow reliability-valgrind) ;;
-        *) echo "unknown check $check" >&2; exit 2 ;;
+        *) echo "the check $check has no command" >&2; exit 2 ;;
     esac
     ci_step "$check" timeout --kill-after=30 "$bound" bash -c '"$@"' _ "${command[@]}"
     if [ "$check" = reliability-fuzz ]; then

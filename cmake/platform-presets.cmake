@@ -18,25 +18,10 @@ cmake_minimum_required(VERSION 3.25)  # cmake --list-presets=workflow
 set(zo_platform_rule "^(windows|linux|wasm32|clang)(-[a-z0-9-]+)?$")
 
 get_filename_component(zo_source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-execute_process(
-  COMMAND ${CMAKE_COMMAND} --list-presets=workflow
-  WORKING_DIRECTORY "${zo_source_dir}"
-  OUTPUT_VARIABLE listing
-  RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "cmake --list-presets=workflow failed in ${zo_source_dir}")
-endif()
-# Its lines are `  "name"` or `  "name" - display name`.
-string(REGEX MATCHALL "\n  \"[^\"]+\"" names "${listing}")
-set(workflows "")
-set(platforms "")
-foreach(line IN LISTS names)
-  string(REGEX REPLACE "^\n  \"(.*)\"$" "\\1" name "${line}")
-  list(APPEND workflows "${name}")
-  if(name MATCHES "${zo_platform_rule}")
-    list(APPEND platforms "${name}")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/workflow-presets.cmake)
+zo_workflow_presets("${zo_source_dir}" workflows)
+set(platforms "${workflows}")
+list(FILTER platforms INCLUDE REGEX "${zo_platform_rule}")
 if(NOT platforms)
   message(FATAL_ERROR "no workflow preset is named by the platform rule ${zo_platform_rule}")
 endif()

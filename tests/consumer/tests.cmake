@@ -47,7 +47,7 @@ set(zo_consumer_modes install find_package wrong_major subdirectory parent.defau
 if(ZO_PKG_CONFIG)
   list(APPEND zo_consumer_modes pkg_config)
 else()
-  message(STATUS "zo: pkg-config not found, consumer.pkg_config is left out (Debian: apt-get install pkg-config)")
+  zo_left_out("consumer.pkg_config" "pkg-config not found (Debian: pkg-config)")
 endif()
 # Meson runs its builds with Ninja, whatever generator this build uses.
 find_program(ZO_MESON meson)
@@ -58,8 +58,7 @@ if(ZO_MESON AND ZO_NINJA)
     list(APPEND zo_consumer_modes meson.pkg_config)
   endif()
 else()
-  message(STATUS "zo: meson or ninja not found, the consumer.meson.* tests are left out "
-                 "(Debian: apt-get install meson ninja-build)")
+  zo_left_out("the consumer.meson.* tests" "meson or ninja not found (Debian: meson, ninja-build)")
 endif()
 
 # zo's kind in this build, for the projects that take it as their users'.
@@ -129,7 +128,7 @@ foreach(compiler IN ITEMS g++ clang++)
     set(path ${ZO_CHECK_CLANGXX})
   endif()
   if(NOT path)
-    message(STATUS "zo: ${compiler} not found, the pages' snippets are not built with it")
+    zo_left_out("the pages' snippets with ${compiler}" "${compiler} not found")
     continue()
   endif()
   foreach(snippet IN LISTS zo_readme_snippets)

@@ -30,6 +30,15 @@
 // Results flow into this, so that nothing is unused or folded away.
 int zo_check_sink(int v);
 
+// ZO_CHECK_PLANTED_WARNING: a warning that the checks must turn into a
+// failure (their own test, headers.<compiler>.checker_reports_warning).
+#if defined(ZO_CHECK_PLANTED_WARNING)
+inline int zo_check_planted_warning(int v) {
+    int zo_check_planted_warning_unused;
+    return v;
+}
+#endif
+
 #if defined(ZO_CHECK_COMMON)
 // common.h alone: the shared helpers compile for every coordinate type
 // (it defines no macro of its own; the export marking is undefined again at

@@ -52,13 +52,14 @@ import json
 import os
 import re
 import resource
-import shutil
 import subprocess
 import sys
 import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+import planting  # noqa: E402  (the catalogue's format, the private trees)
 CATALOGUE = os.path.join(ROOT, "tests", "mutation", "catalogue.txt")
 MEMBER_LIST = os.path.join(ROOT, "tests", "exports", "expected.txt")
 WORK = os.path.join(ROOT, "out", "mutation")
@@ -139,36 +140,13 @@ class Mutant:
 
 
 def read_catalogue(path):
-    """Blocks of `key: value` lines, separated by blank lines; `#` starts a
-    comment line. A value is the rest of the line after the colon, without
-    the surrounding blanks; an empty replace deletes the snippet."""
-    mutants, fields, start = [], {}, 0
+    """The catalogue's entries (tests/planting.py reads its format); an
+    empty replace deletes the snippet."""
     keys = ("id", "family", "build", "member", "helper", "find", "replace", "equivalent")
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    for number, text in enumerate(lines + [""], 1):
-        if text.strip() == "":
-            if fields:
-                mutants.append(Mutant(fields, start))
-                fields = {}
-            continue
-        if text.lstrip().startswith("#"):
-            continue
-        key, colon, value = text.partition(":")
-        key = key.strip()
-        if not colon or key not in keys:
-            raise CatalogueError("line %d: expected one of %s, then a colon" % (number, ", ".join(keys)))
-        if key in fields:
-            raise CatalogueError("line %d: a second %s in one entry" % (number, key))
-        if not fields:
-            start = number
-        fields[key] = value.strip()
-    seen = set()
-    for m in mutants:
-        if m.id in seen:
-            raise CatalogueError("line %d: id %s used twice" % (m.line, m.id))
-        seen.add(m.id)
-    return mutants
+    try:
+        return [Mutant(fields, line) for fields, line in planting.read_blocks(path, keys)]
+    except ValueError as e:
+        raise CatalogueError(str(e))
 
 
 def source_files(tree):
@@ -499,48 +477,6 @@ def locate(mutants, tree, members):
 # --- The private trees -----------------------------------------------------------
 
 
-def project_files():
-    """The project's files as the working tree has them (tracked and new,
-    without what git ignores)."""
-    out = subprocess.run(["git", "-C", ROOT, "ls-files", "-z", "-c", "-o", "--exclude-standard"],
-                         check=True, capture_output=True).stdout
-    return sorted(set(p for p in out.decode().split("\0") if p and os.path.isfile(os.path.join(ROOT, p))))
-
-
-def write_file(path, data):
-    """Writes data with a fresh modification time, newer than any build output
-    made before, so that ninja rebuilds what depends on the file."""
-    with open(path, "wb") as f:
-        f.write(data)
-    now = time.time()
-    os.utime(path, (now, now))
-
-
-def sync_tree(tree, files):
-    """Makes tree hold exactly files, with the working tree's contents. A file
-    is rewritten only when its content differs (a restored file keeps the
-    newer time that its restoration gave it)."""
-    wanted = set(files)
-    for rel in files:
-        src, dst = os.path.join(ROOT, rel), os.path.join(tree, rel)
-        with open(src, "rb") as f:
-            data = f.read()
-        try:
-            with open(dst, "rb") as f:
-                same = f.read() == data
-        except FileNotFoundError:
-            same = False
-        if not same:
-            os.makedirs(os.path.dirname(dst), exist_ok=True)
-            write_file(dst, data)
-            shutil.copymode(src, dst)
-    for dirpath, _, filenames in os.walk(tree):
-        for name in filenames:
-            path = os.path.join(dirpath, name)
-            if os.path.relpath(path, tree) not in wanted:
-                os.remove(path)
-
-
 def preset_environment(tree, preset):
     """The environment that the test preset of that name sets."""
     with open(os.path.join(tree, "CMakePresets.json"), encoding="utf-8") as f:
@@ -643,10 +579,10 @@ class Worker:
         if os.path.exists(log):
             os.remove(log)
         try:
-            write_file(path, (text[:m.offset] + m.replace + text[end:]).encode("utf-8", errors="surrogateescape"))
+            planting.write_file(path, (text[:m.offset] + m.replace + text[end:]).encode("utf-8", errors="surrogateescape"))
             status, detail = self.test(m.build, log)
         finally:
-            write_file(path, original)
+            planting.write_file(path, original)
         return status, detail, time.time() - start
 
 
@@ -776,7 +712,7 @@ def main():
     # Each result goes to the journal as it comes; --resume takes from it
     # the entries whose build and snippets are unchanged, when the tree
     # (code and tests) is the same as in that run.
-    files = project_files()
+    files = planting.project_files(ROOT)
     digest = hashlib.sha256()
     for rel in files:
         if rel.startswith(("tests/mutation/", "docs/", ".ci/")) or rel.endswith(".md"):
@@ -805,8 +741,9 @@ def main():
     workers_n = max(1, min(args.workers, len(todo)))
     jobs = max(1, args.jobs // workers_n)
     workers = [Worker(i, jobs) for i in range(workers_n)] if todo else []
+    tree_files = planting.snapshot(ROOT, files)
     for w in workers:
-        sync_tree(w.tree, files)
+        planting.sync_tree(w.tree, tree_files)
     print("== %d mutants (%d stale left out), %d to run, %d workers, %d jobs each; logs in %s" %
           (len(runnable), len(stale), len(todo), len(workers), jobs, os.path.relpath(WORK, ROOT)))
     sys.stdout.flush()

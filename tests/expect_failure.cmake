@@ -1,0 +1,39 @@
+# A checker's own test: the checker, given a known-bad input through the same
+# command as its real use, must fail, with an exit status other than 0 and
+# output that names the fault. (CTest's PASS_REGULAR_EXPRESSION alone ignores
+# the exit status: a checker that printed its finding and passed would pass.)
+#
+#   zo_add_checker_test(<name> <regex> <command>...)
+#       the test <name>, labelled like the checker's other tests by the caller;
+#   cmake "-DREGEX=<regex>" -P expect_failure.cmake -- <command>...
+#       what the test runs.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  set(command "")
+  set(seen OFF)
+  math(EXPR last "${CMAKE_ARGC} - 1")
+  foreach(i RANGE 1 ${last})
+    if(seen)
+      list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+      set(seen ON)
+    endif()
+  endforeach()
+  if(NOT command)
+    message(FATAL_ERROR "expect_failure: no command after --")
+  endif()
+  execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "the checker passed a known-bad input (exit status 0):\n${out}")
+  endif()
+  if(NOT out MATCHES "${REGEX}")
+    message(FATAL_ERROR "the checker failed (${rc}) but did not report the planted fault (${REGEX}):\n${out}")
+  endif()
+  message(STATUS "the checker failed on the known-bad input (${rc}), as it must")
+  return()
+endif()
+
+set(zo_expect_failure_script ${CMAKE_CURRENT_LIST_FILE})
+function(zo_add_checker_test name regex)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} "-DREGEX=${regex}" -P ${zo_expect_failure_script} -- ${ARGN})
+endfunction()
