@@ -21,7 +21,7 @@ using zt::nan_;
 using zt::rect_from_ints;
 using zt::SameBits;
 
-// --- Rectangles ---------------------------------------------------------------------
+// --- Rectangles ----------------------------------------------------------------------
 
 // What a call reads and changes: the rectangle it is made on, two operands,
 // and the two values that the range tests take.
@@ -159,7 +159,7 @@ TEST(RectTwinCalls, AcceptConstRectangles) {
     EXPECT_EQ(zt::bits(cd.getVCenter()), zt::bits(2.5));
 }
 
-// --- Vectors ------------------------------------------------------------------------
+// --- Vectors -------------------------------------------------------------------------
 
 typedef CzoVectorT<double> V;
 typedef zoVector3d N;
@@ -205,7 +205,7 @@ TEST(VectorTwins, ScaleByALiteral) {
     EXPECT_TRUE(SameBits<V>(by_literal, by_variable));
 }
 
-// --- Queue --------------------------------------------------------------------------
+// --- Queue ---------------------------------------------------------------------------
 
 // The queue's queries on a const view give what the members give, in each
 // state that changes their answer: new, holding bytes after pops, emptied

@@ -19,6 +19,10 @@
 // the arrays two ways (inline, in a loop compiled here with the caller's
 // flags; out of line, the same loop calling the member through a member
 // pointer).
+//
+// The suites are named by the family whose members they run: Vector* for
+// the vectors' products and lengths, Rect* for the rectangles' centres, so
+// that a family's filter (CONTRIBUTING.md) selects these checks too.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,7 +50,7 @@ typedef zoVector3d N;
 #define ZT_NOINLINE
 #endif
 
-// --- The members, each returning its result as a vector -----------------------
+// --- The members, each returning its result as a vector ------------------------------
 
 V dot_inline(V u, V v) { return V(u.Dot(v), 0, 0); }
 V cross_inline(V u, V v) { return u * v; }
@@ -109,7 +113,7 @@ ZT_NOINLINE V apart(V u, V v) {
     return Op(u, v);
 }
 
-// --- The cases ----------------------------------------------------------------
+// --- The cases -----------------------------------------------------------------------
 
 struct Row {
     V u, v;      // the operands
@@ -254,13 +258,13 @@ void expect_loop(const Member& m, void (*loop)(const V*, const V*, V*, std::size
         EXPECT_TRUE(SameBits(out[i], expected[i])) << m.name << ", element " << i;
 }
 
-TEST(NoFusion, TheInputsAreSensitiveToFusion) {
+TEST(VectorNoFusion, TheInputsAreSensitiveToFusion) {
     const FusionInputs in;
     EXPECT_EQ(std::fma(in.a, in.b, -1.0), -std::ldexp(1.0, -54));
     EXPECT_EQ(std::fma(-in.a, in.b, 1.0), std::ldexp(1.0, -54));
 }
 
-TEST(NoFusionInACall, VectorMembersRoundEveryProduct) {
+TEST(VectorNoFusionInACall, VectorMembersRoundEveryProduct) {
     for (const Member& m : kMembers)
         m.single_calls(m.name, m.rows());
 }
@@ -272,7 +276,7 @@ TEST(NoFusionInACall, VectorMembersRoundEveryProduct) {
 //   left s, right 4s:   unfused 2s + s = 3s;  fused 1.5s + s = 2.5s -> 2s.
 //   left -s, right 2s:  unfused 2s - s = s;   fused 1.5s - s = 0.5s -> +0.
 // The inputs are volatile so that the compiler cannot fold the call.
-TEST(NoFusionInACall, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
+TEST(RectNoFusionInACall, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
     const double s = std::numeric_limits<double>::denorm_min();
     volatile double in[] = {s, 4 * s, -s, 2 * s};
     struct Row {
@@ -291,7 +295,7 @@ TEST(NoFusionInACall, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
     }
 }
 
-TEST(NoFusionInACall, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
+TEST(RectNoFusionInACall, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
     // left = dmin, right = 2 dmin (dmin the smallest subnormal): the span dmin
     // halves to 0 (ties to even), so the centre is dmin. A fused multiply-add
     // would round dmin / 2 + dmin = 1.5 dmin once, to 2 dmin.
@@ -300,12 +304,12 @@ TEST(NoFusionInACall, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
     EXPECT_TRUE(SameBits(r.CenterPoint(), CzoPointd(dmin, dmin)));
 }
 
-TEST(NoFusionInALoop, InlineMembersRoundEveryProduct) {
+TEST(VectorNoFusionInALoop, InlineMembersRoundEveryProduct) {
     for (const Member& m : kMembers)
         expect_loop(m, m.inline_loop);
 }
 
-TEST(NoFusionInALoop, OutOfLineMembersRoundEveryProduct) {
+TEST(VectorNoFusionInALoop, OutOfLineMembersRoundEveryProduct) {
     for (const Member& m : kMembers)
         expect_loop(m, m.out_of_line_loop);
 }

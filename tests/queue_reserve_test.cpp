@@ -43,7 +43,7 @@ void PrintTo(const Start& s, std::ostream* os) {
 }
 std::vector<char> held(const CzoQueue& q) { return std::vector<char>(q.buffer + q.head, q.buffer + q.head + q.count); }
 
-// --- Growth sizes --------------------------------------------------------------
+// --- Growth sizes --------------------------------------------------------------------
 
 struct GrowthCase {
     Start start;
@@ -75,7 +75,7 @@ TEST_P(QueueReserveGrowth, GrowsToTheLargerOfTheNeedAndTwiceTheCapacityOrDoesNot
 
 // need = head + count + n + 1; it grows when need > capacity, to
 // max(need, 2 * capacity).
-INSTANTIATE_TEST_SUITE_P(Queue, QueueReserveGrowth,
+INSTANTIATE_TEST_SUITE_P(, QueueReserveGrowth,
                          ::testing::Values(GrowthCase{{kInitial, 0, 0}, 0, kInitial, false},
                                            GrowthCase{{kInitial, 0, 0}, 1023, kInitial, false},  // need 1024
                                            GrowthCase{{kInitial, 0, 0}, 1024, 2048, true},       // need 1025
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Queue, QueueReserveGrowth,
                                            GrowthCase{{4096, 1000, 3000}, 96, 8192, true},
                                            GrowthCase{{4096, 1000, 3000}, 70000, 74001, true}));
 
-// --- The guarantee ---------------------------------------------------------------
+// --- The guarantee -------------------------------------------------------------------
 
 // After reserve(n), n bytes pushed in the given pieces (0: a single push;
 // k > 0: a block of k bytes) keep the buffer; the bytes arrive in order.
@@ -140,7 +140,7 @@ std::vector<int> blocks(int n, int size) { return std::vector<int>(static_cast<s
 // head + count + n + 1 and the last push fills the buffer to one byte short
 // of its end: with one byte less, it would grow.
 INSTANTIATE_TEST_SUITE_P(
-    Queue, QueueReserveGuarantee,
+    , QueueReserveGuarantee,
     ::testing::Values(MixCase{"OneBlock", {kInitial, 0, 0}, {5000}},
                       MixCase{"BlocksOf4KiB", {kInitial, 0, 0}, blocks(64 * 4096, 4096)},
                       MixCase{"Singles", {kInitial, 0, 0}, singles(3000)},
@@ -164,7 +164,7 @@ TEST(QueueReserve, ReserveZeroMakesRoomForAnEmptyBlockPush) {
     EXPECT_EQ(q.count, kInitial);
 }
 
-// --- 32 bits -------------------------------------------------------------------
+// --- 32 bits -------------------------------------------------------------------------
 
 struct OverflowCase {
     Start start;
@@ -235,7 +235,7 @@ TEST_F(QueueReserveLimits, GrowthFromACapacityOf2To31Throws) {
 
 // The need head + count + n + 1 is 2^32 or more; in 32-bit arithmetic it
 // would wrap to a small number and look satisfied.
-INSTANTIATE_TEST_SUITE_P(Queue, QueueReserveOverflow,
+INSTANTIATE_TEST_SUITE_P(, QueueReserveOverflow,
                          ::testing::Values(OverflowCase{{kInitial, 0, 0}, UINT32_MAX},             // need 2^32
                                            OverflowCase{{kInitial, 0, 100}, UINT32_MAX - 100},     // need 2^32
                                            OverflowCase{{kInitial, 600, 400}, UINT32_MAX - 999},   // need 2^32

@@ -41,7 +41,7 @@ using zt::push_block;
 using zt::push_each;
 using zt::Unchanged;
 
-// --- Construction ---------------------------------------------------------------
+// --- Construction --------------------------------------------------------------------
 
 TEST(QueueConstruct, NewQueueIsEmptyWithA1024ByteBuffer) {
     Q q;
@@ -79,7 +79,7 @@ TEST(QueueConstruct, QueriesChangeNothing) {
     EXPECT_TRUE(Holds(q, pattern(7, 3)));
 }
 
-// --- Single pushes ----------------------------------------------------------------
+// --- Single pushes -------------------------------------------------------------------
 
 TEST(QueuePush, AbcThenPopOne) {
     Q q;
@@ -126,7 +126,7 @@ TEST(QueuePush, EveryByteValueRoundTrips) {
     EXPECT_TRUE(FieldsAre(q, 0, 0, kInitial));
 }
 
-// --- Growth thresholds -------------------------------------------------------------
+// --- Growth thresholds ---------------------------------------------------------------
 
 // One step of a growth case: a run of n single pushes (none of which may
 // grow the buffer but the last, as the step says), a block push of n bytes,
@@ -234,7 +234,7 @@ TEST(QueueGrowth, EachPushGrowsExactlyAtItsThreshold) {
     }
 }
 
-// --- Block pushes ---------------------------------------------------------------
+// --- Block pushes --------------------------------------------------------------------
 
 TEST(QueueBlockPush, OrderPreservedAcrossMixedPushesAndGrowths) {
     Q q;
@@ -313,7 +313,7 @@ TEST(QueueBlockPush, NegativeLengthOnAFullOrEmptyQueueDoesNotGrow) {
     EXPECT_TRUE(Holds(q, pattern(1024)));
 }
 
-// --- Block pushes from the queue's own bytes (run under ASan) ------------------
+// --- Block pushes from the queue's own bytes (run under ASan) ------------------------
 
 TEST(QueueSelfPush, FromOwnBytesWithoutGrowth) {
     Q q;
@@ -376,7 +376,7 @@ TEST(QueueSelfPush, RepeatedDoublingFromItself) {
     }
 }
 
-// --- Overflow of the 32-bit fields ------------------------------------------------
+// --- Overflow of the 32-bit fields ---------------------------------------------------
 
 class QueueOverflow : public zt::CatchingTest {};
 
@@ -474,7 +474,7 @@ TEST_F(QueueOverflow, BlockPushWhoseSumWouldWrapThrowsInsteadOfWriting) {
     EXPECT_TRUE(Holds(q, pattern(10)));
 }
 
-// --- Pops -------------------------------------------------------------------------
+// --- Pops ----------------------------------------------------------------------------
 
 TEST(QueuePop, PopRemovesTheOldestWithoutMovingBytes) {
     Q q;
@@ -602,7 +602,7 @@ TEST(QueuePop, NegativeCountDoesNothing) {
     }
 }
 
-// --- Queries --------------------------------------------------------------------
+// --- Queries -------------------------------------------------------------------------
 
 TEST(QueueQuery, FrontOnEmptyIsTheStartOfTheBufferBackIsNull) {
     Q q;

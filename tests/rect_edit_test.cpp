@@ -19,7 +19,7 @@
 
 namespace {
 
-// --- Helpers ------------------------------------------------------------------
+// --- Helpers -------------------------------------------------------------------------
 
 using zt::AllCoords;
 using zt::CoordNames;
@@ -33,7 +33,7 @@ using zt::SameBits;
 using zt::show;
 using zt::volatile_load;
 
-// --- One dispatcher for every editing member -------------------------------------
+// --- One dispatcher for every editing member -----------------------------------------
 
 enum Op {
     kSetRect,
@@ -219,13 +219,13 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
     return r;
 }
 
-// --- Typed fixtures ---------------------------------------------------------------
+// --- Typed fixtures ------------------------------------------------------------------
 
 ZT_TYPED_SUITE(RectEditAll, AllCoords, CoordNames);
 ZT_TYPED_SUITE(RectEditFloat, FloatCoords, CoordNames);
 ZT_TYPED_SUITE(RectEditInt, IntCoords, CoordNames);
 
-// --- The shared table: small integers, exact in every coordinate type -----------
+// --- The shared table: small integers, exact in every coordinate type ----------------
 
 struct Row {
     Op op;
@@ -322,7 +322,7 @@ TYPED_TEST(RectEditAll, EachEditFollowedByItsInverseRestoresTheRectangle) {
     }
 }
 
-// --- Synonyms on every kind of value ---------------------------------------------
+// --- Synonyms on every kind of value -------------------------------------------------
 
 // Values of T to draw edges and amounts from: small, negative, extreme and,
 // for floating T, the special values.
@@ -378,7 +378,7 @@ TYPED_TEST(RectEditAll, SynonymsAgreeOnTheSameInputs) {
     EXPECT_EQ(failures, 0);
 }
 
-// --- Aliasing: the pointer argument is this rectangle ------------------------------
+// --- Aliasing: the pointer argument is this rectangle --------------------------------
 
 TYPED_TEST(RectEditAll, PointerArgumentMayBeThisRectangle) {
     typedef TypeParam T;
@@ -565,7 +565,7 @@ TYPED_TEST(RectEditFloat, TableOfSpecialValuesForEveryNameOfEachMember) {
     }
 }
 
-// --- Floating rounding: every step rounded to T ------------------------------------
+// --- Floating rounding: every step rounded to T --------------------------------------
 
 // big = 2^digits: the first power of two whose successor is not representable,
 // so big + 1 ties back to big and big + 3 ties up to big + 4.

@@ -21,7 +21,7 @@ using zt::EdgesAre;
 ZT_TYPED_SUITE(RectObjectAll, AllCoords, CoordNames);
 ZT_TYPED_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
 
-// --- Virtual dispatch -------------------------------------------------------------
+// --- Virtual dispatch ----------------------------------------------------------------
 
 // What a spy's member returns: nothing, zero or an empty rectangle.
 template <class R>
@@ -109,7 +109,7 @@ TEST(RectCoreObjectModel, TheDestructorIsTheOnlyVirtualMember) {
     CheckNoVirtualMemberButTheDestructor<double>();
 }
 
-// --- Layout -----------------------------------------------------------------------
+// --- Layout --------------------------------------------------------------------------
 
 TYPED_TEST(RectObjectAll, FieldsAreInDeclaredOrderAndWritable) {
     typedef TypeParam T;
@@ -131,7 +131,7 @@ TYPED_TEST(RectObjectAll, FieldsAreInDeclaredOrderAndWritable) {
     EXPECT_EQ(static_cast<std::ptrdiff_t>(sizeof(CzoRectT<T>)), (b - base) + static_cast<std::ptrdiff_t>(sizeof(T)));
 }
 
-// --- Destruction and arrays ---------------------------------------------------
+// --- Destruction and arrays ----------------------------------------------------------
 
 // A named rectangle whose destructor and deallocation record that they ran.
 template <class N>

@@ -59,7 +59,7 @@ static_assert(!std::is_trivially_copy_constructible<Q>::value && !std::is_trivia
 static_assert(!std::is_constructible<Q, int>::value && !std::is_constructible<Q, std::uint32_t>::value,
               "no constructor taking a capacity");
 
-// --- The const twins change no call that compiled without them ----------------------
+// --- The const twins change no call that compiled without them -----------------------
 //
 // Each call on non-const operands and each query on a non-const object still
 // resolves to the member it resolved to before the twins. The probe of a

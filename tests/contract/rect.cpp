@@ -27,7 +27,7 @@ using zt::call_plus;
 using zt::call_plus_assign;
 using zt::is_detected;
 
-// --- Call forms (the operators' are in support/operators.h) ------------------------
+// --- Call forms (the operators' are in support/operators.h) --------------------------
 
 template <class R, class P>
 using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
@@ -64,7 +64,7 @@ struct FourFieldsAndVptr {
     T a, b, c, d;
 };
 
-// --- CzoRectT<T> ----------------------------------------------------------------
+// --- CzoRectT<T> ---------------------------------------------------------------------
 
 template <class T>
 struct TemplateContract {
@@ -108,7 +108,7 @@ template struct TemplateContract<long>;
 template struct TemplateContract<float>;
 template struct TemplateContract<double>;
 
-// --- The named classes: CzoRectn, CzoRect, CzoRectf, CzoRectd ---------------------
+// --- The named classes: CzoRectn, CzoRect, CzoRectf, CzoRectd ------------------------
 
 template <class N, class T>
 struct NamedContract {
@@ -185,7 +185,7 @@ static_assert(!std::is_constructible<CzoRectd, CzoRectf>::value, "");
 static_assert(!std::is_assignable<CzoRectd&, CzoRectf>::value, "");
 static_assert(!std::is_assignable<CzoRect&, CzoRectn>::value, "");
 
-// --- The const twins change no call that compiled without them ----------------------
+// --- The const twins change no call that compiled without them -----------------------
 //
 // Each call on non-const operands and each query on a non-const object still
 // resolves to the member it resolved to before the twins. The probe of a

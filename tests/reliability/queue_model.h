@@ -177,7 +177,7 @@ public:
     }
 
 private:
-    // --- The checks -------------------------------------------------------
+    // --- The checks ------------------------------------------------------------------
     // The cheap part: fields, size, empty, front, back, the invariant.
     void check_fields(int s, const char* what) {
         CzoQueue& q = *queues_[s];
@@ -228,7 +228,7 @@ private:
                 format("%s: queue %d %s its buffer", what, s, grew ? "grew but kept" : "did not grow but replaced"));
     }
 
-    // --- Pushes -----------------------------------------------------------
+    // --- Pushes ----------------------------------------------------------------------
     // push(c) on queue s; full says whether to compare every byte afterwards.
     void push_one(int s, char c, bool full) {
         QueueModel& m = models_[s];
@@ -400,7 +400,7 @@ private:
         check(s, "reserve(n)");
     }
 
-    // --- Pops -------------------------------------------------------------
+    // --- Pops ------------------------------------------------------------------------
     void pop_one(int s) {
         ++applied_;
         QueueModel& m = models_[s];
@@ -466,7 +466,7 @@ private:
         check(s, "pop(n)");
     }
 
-    // --- Copies -----------------------------------------------------------
+    // --- Copies ----------------------------------------------------------------------
     void copy_construct(int s, int from) {
         ++applied_;
         std::unique_ptr<CzoQueue> copy(new CzoQueue(*queues_[from]));
@@ -497,7 +497,7 @@ private:
         check(s, "default construction");
     }
 
-    // --- Failures that leave everything unchanged -----------------------------
+    // --- Failures that leave everything unchanged ------------------------------------
     void check_unchanged(int s, const char* what, const QueueModel& kept, const char* before) {
         if (queues_[s]->buffer != before) report_.fail(format("%s: the buffer changed", what));
         models_[s] = kept;
