@@ -18,9 +18,9 @@
 
 namespace {
 
-const std::uint32_t kInitial = 1024;
-
-char byte_at(std::uint32_t i) { return static_cast<char>((i * 2654435761u) >> 24); }
+using zt::Holds;
+using zt::kInitial;
+using zt::pat;
 
 // A queue with `count` bytes held from offset `head` of a buffer of
 // `capacity` (a power of two from 1024 up), built by pushes and pops only.
@@ -32,7 +32,7 @@ void build(CzoQueue& q, const Start& s) {
         q.push('g');
     q.pop(static_cast<int>(q.size()));  // empty: head 0
     for (std::uint32_t i = 0; i < s.head + s.count; ++i)
-        q.push(byte_at(i));
+        q.push(pat(i));
     q.pop(static_cast<int>(s.head));
     ASSERT_EQ(q.capacity, s.capacity);
     ASSERT_EQ(q.head, s.head);
@@ -41,6 +41,7 @@ void build(CzoQueue& q, const Start& s) {
 void PrintTo(const Start& s, std::ostream* os) {
     *os << "capacity " << s.capacity << ", head " << s.head << ", count " << s.count;
 }
+// The bytes q holds, oldest first.
 std::vector<char> held(const CzoQueue& q) { return std::vector<char>(q.buffer + q.head, q.buffer + q.head + q.count); }
 
 // --- Growth sizes --------------------------------------------------------------------
@@ -70,7 +71,7 @@ TEST_P(QueueReserveGrowth, GrowsToTheLargerOfTheNeedAndTwiceTheCapacityOrDoesNot
     EXPECT_EQ(q.count, c.start.count);
     EXPECT_EQ(q.buffer != before, c.grows);
     EXPECT_EQ(q.head, c.grows ? 0u : c.start.head);  // a growth moves the bytes to the start
-    EXPECT_EQ(held(q), bytes);
+    EXPECT_TRUE(Holds(q, bytes));
 }
 
 // need = head + count + n + 1; it grows when need > capacity, to
@@ -118,19 +119,19 @@ TEST_P(QueueReserveGuarantee, PushesOfTheReservedBytesDoNotGrow) {
     std::uint32_t next = 0;
     for (int piece : c.pieces) {
         if (piece == 0) {
-            want.push_back(byte_at(next));
-            q.push(byte_at(next++));
+            want.push_back(pat(next));
+            q.push(pat(next++));
         } else {
             std::vector<char> block(static_cast<std::size_t>(piece));
             for (char& b : block)
-                b = byte_at(next++);
+                b = pat(next++);
             want.insert(want.end(), block.begin(), block.end());
             q.push(block.data(), piece);
         }
         ASSERT_EQ(q.buffer, buffer) << "a push of reserved bytes grew the queue";
         ASSERT_EQ(q.capacity, capacity);
     }
-    EXPECT_EQ(held(q), want);
+    EXPECT_TRUE(Holds(q, want));
 }
 
 std::vector<int> singles(int n) { return std::vector<int>(static_cast<std::size_t>(n), 0); }
@@ -193,7 +194,7 @@ TEST_P(QueueReserveOverflow, ThrowsBadArrayNewLengthAndChangesNothing) {
     EXPECT_EQ(q.buffer, buffer);
     EXPECT_EQ(q.capacity, c.start.capacity);
     EXPECT_EQ(q.head, c.start.head);
-    EXPECT_EQ(held(q), bytes);
+    EXPECT_TRUE(Holds(q, bytes));
 }
 
 // A need of exactly 2^32 - 1 is the largest capacity, not an overflow: the
@@ -230,7 +231,7 @@ TEST_F(QueueReserveLimits, GrowthFromACapacityOf2To31Throws) {
         EXPECT_THROW(q.reserve(0x80000000u), std::bad_array_new_length);  // need 2^31 + 11
         EXPECT_TRUE(zt::Unchanged(q, faked));
     }
-    EXPECT_EQ(held(q), bytes);
+    EXPECT_TRUE(Holds(q, bytes));
 }
 
 // The need head + count + n + 1 is 2^32 or more; in 32-bit arithmetic it
