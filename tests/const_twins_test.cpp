@@ -111,12 +111,12 @@ void expect_rect_twins(const RectState<T>& start) {
 #undef ZO_RECT_TWIN_CHECK
 }
 
-ZT_TYPED_SUITE(RectTwins, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectTwinsAll, AllCoords, CoordNames);
 
 // Width, height, the two centres and the two range tests differ on these
 // rectangles, so that a twin that called another member would show; the
 // operands overlap s (the first), miss it (the second) or are inverted.
-TYPED_TEST(RectTwins, GiveTheMembersBits) {
+TYPED_TEST(RectTwinsAll, GiveTheMembersBits) {
     typedef TypeParam T;
     const RectState<T> cases[] = {
         {rect_from_ints<T>(1, 2, 7, 11), rect_from_ints<T>(3, -4, 9, 5), rect_from_ints<T>(0, 1, 4, 13), 1.5, 9.0},

@@ -19,7 +19,7 @@ using zt::CoordNames;
 using zt::EdgesAre;
 
 ZT_TYPED_SUITE(RectObjectAll, AllCoords, CoordNames);
-ZT_TYPED_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
+ZT_TYPED_SUITE(RectNamedDeleteEach, zt::NamedRects, zt::NamedRectNames);
 
 // --- Virtual dispatch ----------------------------------------------------------------
 
@@ -153,7 +153,7 @@ void CheckDeleteThroughTemplatePointer() {
     EXPECT_EQ(log[1], "delete " + std::to_string(sizeof(Probe<N>)));  // ... then the object's own deallocation
 }
 
-TYPED_TEST(RectNamedDelete, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
+TYPED_TEST(RectNamedDeleteEach, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
     CheckDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 
@@ -173,7 +173,7 @@ void CheckPlainDeleteThroughTemplatePointer() {
     delete t;
 }
 
-TYPED_TEST(RectNamedDelete, EveryNamedRectangleThroughItsTemplate) {
+TYPED_TEST(RectNamedDeleteEach, EveryNamedRectangleThroughItsTemplate) {
     CheckPlainDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 
