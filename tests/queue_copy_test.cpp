@@ -22,7 +22,7 @@ using zt::kInitial;
 using zt::pat;
 using zt::pattern;
 using zt::push_block;
-using zt::run_step;
+using zt::run_steps;
 using zt::Unchanged;
 
 // a and b have equal fields (other than the buffer, which must differ) and
@@ -42,8 +42,7 @@ const std::vector<S> kSource = {{S::kBlock, 1024, 0, 1024, 3 * kInitial, true},
                                 {S::kPop, 999, 999, 25, 3 * kInitial, false}};
 void make_source(Q& s) {
     Bytes held;
-    for (const S& st : kSource)
-        run_step(s, held, st);
+    run_steps(s, held, kSource);
 }
 
 // The copy, constructed or assigned, has the source's head, count and
@@ -87,8 +86,7 @@ TEST(QueueCopy, EachCopyHasTheSourcesFieldsAndBytesInABufferOfItsOwn) {
         SCOPED_TRACE(c.what);
         Q s;
         Bytes held;
-        for (const S& st : c.source)
-            run_step(s, held, st);
+        run_steps(s, held, c.source);
         const Fields before = fields(s);
         const auto check = [&](Q& copy) {
             EXPECT_TRUE(SameButOwnBuffer(copy, s));
@@ -104,8 +102,7 @@ TEST(QueueCopy, EachCopyHasTheSourcesFieldsAndBytesInABufferOfItsOwn) {
         }
         Q t;
         Bytes old(7000);
-        for (const S& st : c.target)
-            run_step(t, old, st);
+        run_steps(t, old, c.target);
         Q& r = (t = s);
         EXPECT_EQ(&r, &t);
         check(t);

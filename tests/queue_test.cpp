@@ -44,7 +44,7 @@ using zt::pattern;
 using zt::push_block;
 using zt::push_each;
 using zt::run_cases;
-using zt::run_step;
+using zt::run_steps;
 using zt::Unchanged;
 
 // --- Construction --------------------------------------------------------------------
@@ -322,8 +322,7 @@ TEST_F(QueueOverflow, EachPushBeyond32BitsThrowsAndChangesNothing) {
         SCOPED_TRACE(c.what);
         Q q;
         Bytes m;
-        for (const S& st : c.steps)
-            run_step(q, m, st);
+        run_steps(q, m, c.steps);
         const Fields real_fields = fields(q);
         {
             FieldGuard guard(q);  // restores the real fields, whatever happens

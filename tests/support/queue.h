@@ -255,17 +255,22 @@ inline void run_step(CzoQueue& q, QueueBytes& m, const QueueStep& st) {
     ASSERT_TRUE(Holds(q, m.bytes()));
 }
 
-// Runs each case of the table on a new queue.
+// Runs the steps on q, each checked, up to the first that fails fatally.
+inline void run_steps(CzoQueue& q, QueueBytes& m, const std::vector<QueueStep>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        run_step(q, m, steps[i]);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Runs each case of a table on a new queue.
 inline void run_cases(const std::vector<QueueCase>& cases) {
     for (const QueueCase& c : cases) {
         SCOPED_TRACE(c.what);
         CzoQueue q;
         QueueBytes m;
-        for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            SCOPED_TRACE("step " + std::to_string(i + 1));
-            run_step(q, m, c.steps[i]);
-            if (::testing::Test::HasFatalFailure()) break;
-        }
+        run_steps(q, m, c.steps);
     }
 }
 
