@@ -18,24 +18,18 @@ using zt::volatile_load;
 
 typedef zt::special<float> S;
 
-TEST(Colour, DefaultIsFourPositiveZeros) {
+TEST(ColourConstruct, DefaultIsFourPositiveZeros) {
     const zoColor4f c;
-    EXPECT_EQ(zt::bits(c.r), 0u);
-    EXPECT_EQ(zt::bits(c.g), 0u);
-    EXPECT_EQ(zt::bits(c.b), 0u);
-    EXPECT_EQ(zt::bits(c.a), 0u);
+    EXPECT_TRUE(zt::BitsAre(c, {0.0f, 0.0f, 0.0f, 0.0f}));
 }
 
-TEST(Colour, DefaultConstructionOverwritesWhateverWasInTheStorage) {
+TEST(ColourConstruct, DefaultConstructionOverwritesWhateverWasInTheStorage) {
     // Storage full of set bits (a negative NaN in every component): the
     // default constructor must store +0.0 itself, not leave what was there.
     alignas(zoColor4f) unsigned char storage[sizeof(zoColor4f)];
     std::memset(storage, 0xff, sizeof storage);
     zoColor4f* c = new (storage) zoColor4f;
-    EXPECT_EQ(zt::bits(c->r), 0u);
-    EXPECT_EQ(zt::bits(c->g), 0u);
-    EXPECT_EQ(zt::bits(c->b), 0u);
-    EXPECT_EQ(zt::bits(c->a), 0u);
+    EXPECT_TRUE(zt::BitsAre(*c, {0.0f, 0.0f, 0.0f, 0.0f}));
     c->~zoColor4f();
 
     // The same with storage holding -0.0 in every component.
@@ -56,26 +50,20 @@ TEST(Colour, DefaultConstructionOverwritesWhateverWasInTheStorage) {
     delete[] arr;
 }
 
-TEST(Colour, ConstructorStoresTheComponentsInOrder) {
+TEST(ColourConstruct, ConstructorStoresTheComponentsInOrder) {
     const zoColor4f c(0.25f, 0.5f, 0.75f, 1.0f);
-    EXPECT_EQ(c.r, 0.25f);
-    EXPECT_EQ(c.g, 0.5f);
-    EXPECT_EQ(c.b, 0.75f);
-    EXPECT_EQ(c.a, 1.0f);
+    EXPECT_TRUE(zt::BitsAre(c, {0.25f, 0.5f, 0.75f, 1.0f}));
 }
 
-TEST(Colour, SetReplacesAllFourUnclamped) {
+TEST(ColourSet, SetReplacesAllFourUnclamped) {
     zoColor4f c(0.25f, 0.5f, 0.75f, 1.0f);
     c.set(2.0f, -1.0f, 0.0f, 0.5f);
     EXPECT_TRUE(zt::BitsAre(c, {2.0f, -1.0f, 0.0f, 0.5f}));
     c.set(0.1f, 0.2f, 0.3f, 0.4f);
-    EXPECT_EQ(c.r, 0.1f);
-    EXPECT_EQ(c.g, 0.2f);
-    EXPECT_EQ(c.b, 0.3f);
-    EXPECT_EQ(c.a, 0.4f);
+    EXPECT_TRUE(zt::BitsAre(c, {0.1f, 0.2f, 0.3f, 0.4f}));
 }
 
-TEST(Colour, AnyFloatIsStoredUnchanged) {
+TEST(ColourSet, AnyFloatIsStoredUnchanged) {
     const float nan = volatile_load(S::nan_payload());
     const float negnan = volatile_load(-S::nan_payload());
     static const struct {
@@ -100,15 +88,15 @@ TEST(Colour, AnyFloatIsStoredUnchanged) {
     EXPECT_TRUE(zt::BitsAre(m, {negnan, nan, negnan, nan}));
 }
 
-TEST(Colour, SetAndConstructorGiveTheSameColour) {
+TEST(ColourSet, SetAndConstructorGiveTheSameColour) {
     const float nan = volatile_load(S::nan_payload());
     const zoColor4f made(0.125f, -0.0f, nan, 3.0f);
     zoColor4f set(9.0f, 9.0f, 9.0f, 9.0f);
     set.set(0.125f, -0.0f, nan, 3.0f);
-    EXPECT_EQ(0, std::memcmp(&made, &set, sizeof made));
+    EXPECT_TRUE(zt::SameBits(set, made));
 }
 
-TEST(Colour, CopyConstructionCopiesTheBits) {
+TEST(ColourCopy, CopyConstructionCopiesTheBits) {
     const float nan = volatile_load(S::nan_payload());
     const zoColor4f src(volatile_load(-0.0f), nan, volatile_load(-S::inf()), volatile_load(S::denorm_min()));
     const zoColor4f copy(src);
@@ -117,7 +105,7 @@ TEST(Colour, CopyConstructionCopiesTheBits) {
     EXPECT_TRUE(zt::BitsAre(copy2, {-0.0f, nan, -S::inf(), S::denorm_min()}));
 }
 
-TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
+TEST(ColourCopy, AssignmentCopiesTheBitsAndReturnsTheTarget) {
     const float nan = volatile_load(S::nan_payload());
     const zoColor4f src(nan, nan, -nan, volatile_load(-0.0f));
     zoColor4f dst(1.0f, 2.0f, 3.0f, 4.0f);
@@ -142,7 +130,7 @@ TEST(Colour, AssignmentCopiesTheBitsAndReturnsTheTarget) {
     EXPECT_TRUE(zt::BitsAre(b, {nan, nan, -nan, -0.0f}));
 }
 
-TEST(Colour, SelfAssignmentLeavesTheColourUnchanged) {
+TEST(ColourCopy, SelfAssignmentLeavesTheColourUnchanged) {
     const float nan = volatile_load(S::nan_payload());
     zoColor4f c(nan, -0.0f, 0.75f, -nan);
     zoColor4f& r = (c = same_object(c));
@@ -150,7 +138,7 @@ TEST(Colour, SelfAssignmentLeavesTheColourUnchanged) {
     EXPECT_TRUE(zt::BitsAre(c, {nan, -0.0f, 0.75f, -nan}));
 }
 
-TEST(Colour, FieldsCanBeWrittenDirectly) {
+TEST(ColourFields, FieldsCanBeWrittenDirectly) {
     zoColor4f c;
     c.r = 1.0f;
     c.a = -2.0f;
@@ -161,14 +149,12 @@ TEST(Colour, FieldsCanBeWrittenDirectly) {
     EXPECT_TRUE(zt::BitsAre(copy, {1.0f, 3.0f, 4.0f, -2.0f}));
 }
 
-TEST(Colour, ComponentsAreLaidOutInOrder) {
+TEST(ColourFields, ComponentsAreLaidOutInOrder) {
     const zoColor4f c(1.0f, 2.0f, 3.0f, 4.0f);
     float raw[4];
     std::memcpy(raw, &c, sizeof raw);
-    EXPECT_EQ(raw[0], 1.0f);
-    EXPECT_EQ(raw[1], 2.0f);
-    EXPECT_EQ(raw[2], 3.0f);
-    EXPECT_EQ(raw[3], 4.0f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(zt::SameBits(raw[i], static_cast<float>(i + 1))) << "float " << i;
 }
 
 }  // namespace

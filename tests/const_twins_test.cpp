@@ -27,7 +27,7 @@ using zt::FloatCoords;
 using zt::rect_from_ints;
 using zt::SameBits;
 
-// --- One runner for every twin ---------------------------------------------------------
+// --- One runner for every twin -------------------------------------------------------
 
 // A state S holds the object called and the operands; TwinArg<S, P>::get(st,
 // i) is the argument of type P at position i, taken from st, and seen(st, r)
@@ -73,7 +73,7 @@ void expect_twin(const char* twin, const S& start, M member, W call_twin) {
         entry, start, [](S& st) { return run(st, [&]() { return ZT_TWIN_SELF_##mquals.name margs; }); },               \
         [](S& st) { return run(st, [&]() { return ZT_TWIN_SELF_##quals.name args; }); });
 
-// --- Rectangles ---------------------------------------------------------------------
+// --- Rectangles ----------------------------------------------------------------------
 
 // What a call reads and changes: the rectangle it is made on, two operands,
 // the two values that the range tests take, and which rectangle each
@@ -159,13 +159,13 @@ void expect_rect_twins_on(const std::vector<RectState<CzoRectT<T>, T>>& cases) {
     }
 }
 
-ZT_TYPED_SUITE(RectTwins, AllCoords, CoordNames);
+ZT_TYPED_SUITE(RectTwinsAll, AllCoords, CoordNames);
 
 // Width, height, the two centres and the two range tests differ on these
 // rectangles, so that a twin that called another member would show; the
 // operands overlap s (the first), miss it (the second) or are inverted. The
 // range tests' x and y are also -0 and NaN.
-TYPED_TEST(RectTwins, GiveTheMembersBits) {
+TYPED_TEST(RectTwinsAll, GiveTheMembersBits) {
     typedef TypeParam T;
     const double nan = zt::special<double>::nan_payload();
     expect_rect_twins_on<T>({
@@ -218,7 +218,7 @@ TEST(RectTwinCalls, AcceptConstRectangles) {
     EXPECT_EQ(zt::bits(cd.getVCenter()), zt::bits(2.5));
 }
 
-// --- Vectors ------------------------------------------------------------------------
+// --- Vectors -------------------------------------------------------------------------
 
 typedef CzoVectorT<double> V;
 typedef zoVector3d N;
@@ -299,7 +299,7 @@ TEST(VectorTwins, ScaleByALiteral) {
     EXPECT_TRUE(SameBits<V>(by_literal, by_variable));
 }
 
-// --- Queue --------------------------------------------------------------------------
+// --- Queue ---------------------------------------------------------------------------
 
 // The queue, filled with held bytes and then popped, and a block push's
 // source: len bytes of src, or (own) the queue's own bytes from front().

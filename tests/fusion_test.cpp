@@ -19,6 +19,10 @@
 // the arrays two ways (inline, in a loop compiled here with the caller's
 // flags; out of line, the same loop calling the member through a member
 // pointer).
+//
+// The suites are named by the family whose members they run: Vector* for
+// the vectors' products and lengths, Rect* for the rectangles' centres, so
+// that a family's filter (CONTRIBUTING.md) selects these checks too.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,7 +51,7 @@ typedef zoVector3d N;
 #define ZT_NOINLINE
 #endif
 
-// --- The members, each returning its result as a vector -----------------------
+// --- The members, each returning its result as a vector ------------------------------
 
 V dot_inline(V u, V v) { return V(u.Dot(v), 0, 0); }
 V cross_inline(V u, V v) { return u * v; }
@@ -110,7 +114,7 @@ ZT_NOINLINE V apart(V u, V v) {
     return Op(u, v);
 }
 
-// --- The cases ----------------------------------------------------------------
+// --- The cases -----------------------------------------------------------------------
 
 struct Row {
     V u, v;      // the operands
@@ -255,13 +259,13 @@ void expect_loop(const Member& m, void (*loop)(const V*, const V*, V*, std::size
         EXPECT_TRUE(SameBits(out[i], expected[i])) << m.name << ", element " << i;
 }
 
-TEST(NoFusion, TheInputsAreSensitiveToFusion) {
+TEST(VectorNoFusion, TheInputsAreSensitiveToFusion) {
     const FusionInputs in;
     EXPECT_EQ(std::fma(in.a, in.b, -1.0), -std::ldexp(1.0, -54));
     EXPECT_EQ(std::fma(-in.a, in.b, 1.0), std::ldexp(1.0, -54));
 }
 
-TEST(NoFusionInACall, VectorMembersRoundEveryProduct) {
+TEST(VectorNoFusionInACall, VectorMembersRoundEveryProduct) {
     for (const Member& m : kMembers)
         m.single_calls(m.name, m.rows());
 }
@@ -273,7 +277,7 @@ TEST(NoFusionInACall, VectorMembersRoundEveryProduct) {
 //   left s, right 4s:   unfused 2s + s = 3s;  fused 1.5s + s = 2.5s -> 2s.
 //   left -s, right 2s:  unfused 2s - s = s;   fused 1.5s - s = 0.5s -> +0.
 // The inputs are volatile so that the compiler cannot fold the call.
-TEST(NoFusionInACall, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
+TEST(RectNoFusionInACall, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
     const double s = std::numeric_limits<double>::denorm_min();
     volatile double in[] = {s, 4 * s, -s, 2 * s};
     struct Row {
@@ -292,7 +296,7 @@ TEST(NoFusionInACall, DoubleCenterIsNotFusedIntoAMultiplyAdd) {
     }
 }
 
-TEST(NoFusionInACall, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
+TEST(RectNoFusionInACall, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
     // left = dmin, right = 2 dmin (dmin the smallest subnormal): the span dmin
     // halves to 0 (ties to even), so the centre is dmin. A fused multiply-add
     // would round dmin / 2 + dmin = 1.5 dmin once, to 2 dmin.
@@ -301,17 +305,17 @@ TEST(NoFusionInACall, CzoRectdCenterRoundsTheHalvedSpanBeforeTheSum) {
     EXPECT_TRUE(SameBits(r.CenterPoint(), CzoPointd(dmin, dmin)));
 }
 
-TEST(NoFusionInALoop, InlineMembersRoundEveryProduct) {
+TEST(VectorNoFusionInALoop, InlineMembersRoundEveryProduct) {
     for (const Member& m : kMembers)
         expect_loop(m, m.inline_loop);
 }
 
-TEST(NoFusionInALoop, OutOfLineMembersRoundEveryProduct) {
+TEST(VectorNoFusionInALoop, OutOfLineMembersRoundEveryProduct) {
     for (const Member& m : kMembers)
         expect_loop(m, m.out_of_line_loop);
 }
 
-// --- The control: what this file's flags do to an unprotected product --------
+// --- The control: what this file's flags do to an unprotected product ----------------
 //
 // The tests above pass as well where the compiler would never fuse, so the
 // same a*b - 1, with no barrier, compiled here with this file's flags, must

@@ -22,66 +22,59 @@ using zt::same_bits;
 using zt::same_object;
 using zt::volatile_load;
 
-// ---------------------------------------------------------------------------
-// Behaviour common to the three instantiations.
+// --- Behaviour common to the three instantiations ------------------------------------
 
-ZT_TYPED_SUITE(PointTemplateTest, zt::PointCoords, zt::CoordNames);
+ZT_TYPED_SUITE(PointAll, zt::PointCoords, zt::CoordNames);
 
-TYPED_TEST(PointTemplateTest, ConstructorStoresBothCoordinates) {
+TYPED_TEST(PointAll, ConstructorStoresBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
     const TypeParam x = 3, y = -4;
     P p(x, y);
-    EXPECT_EQ(p.x, TypeParam(3));
-    EXPECT_EQ(p.y, TypeParam(-4));
+    EXPECT_TRUE(zt::BitsAre(p, {TypeParam(3), TypeParam(-4)}));
 }
 
-TYPED_TEST(PointTemplateTest, DefaultConstructedPointReadsBackWhatIsAssigned) {
+TYPED_TEST(PointAll, DefaultConstructedPointReadsBackWhatIsAssigned) {
     typedef CzoPointT<TypeParam> P;
     P p;
     p.x = 7;
     p.y = -8;
-    EXPECT_EQ(p.x, TypeParam(7));
-    EXPECT_EQ(p.y, TypeParam(-8));
+    EXPECT_TRUE(zt::BitsAre(p, {TypeParam(7), TypeParam(-8)}));
     P q;
     q.SetPoint(1, 2);
     EXPECT_EQ(q, P(1, 2));
 }
 
-TYPED_TEST(PointTemplateTest, CopyConstructorCopiesBothCoordinates) {
+TYPED_TEST(PointAll, CopyConstructorCopiesBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
     const P a(5, -6);
     const P b(a);
-    EXPECT_EQ(b.x, TypeParam(5));
-    EXPECT_EQ(b.y, TypeParam(-6));
+    EXPECT_TRUE(zt::BitsAre(b, {TypeParam(5), TypeParam(-6)}));
 }
 
-TYPED_TEST(PointTemplateTest, CopyAssignmentCopiesAndReturnsTheTarget) {
+TYPED_TEST(PointAll, CopyAssignmentCopiesAndReturnsTheTarget) {
     typedef CzoPointT<TypeParam> P;
     P a(1, 2);
     const P b(5, 6);
     P& r = (a = b);
     EXPECT_EQ(&r, &a);
-    EXPECT_EQ(a.x, TypeParam(5));
-    EXPECT_EQ(a.y, TypeParam(6));
-    EXPECT_EQ(b.x, TypeParam(5));
-    EXPECT_EQ(b.y, TypeParam(6));
+    EXPECT_TRUE(zt::BitsAre(a, {TypeParam(5), TypeParam(6)}));
+    EXPECT_TRUE(zt::BitsAre(b, {TypeParam(5), TypeParam(6)}));
 }
 
-TYPED_TEST(PointTemplateTest, MoveAssignmentCopiesAndLeavesTheSourceUnchanged) {
+TYPED_TEST(PointAll, MoveAssignmentCopiesAndLeavesTheSourceUnchanged) {
     typedef CzoPointT<TypeParam> P;
     P a(1, 2);
     P b(5, 6);
     P& r = (a = std::move(b));
     EXPECT_EQ(&r, &a);
     EXPECT_EQ(a, P(5, 6));
-    EXPECT_EQ(b.x, TypeParam(5));
-    EXPECT_EQ(b.y, TypeParam(6));
+    EXPECT_TRUE(zt::BitsAre(b, {TypeParam(5), TypeParam(6)}));
     P& r2 = (a = P(-1, -2));
     EXPECT_EQ(&r2, &a);
     EXPECT_EQ(a, P(-1, -2));
 }
 
-TYPED_TEST(PointTemplateTest, SelfAssignmentLeavesThePointUnchanged) {
+TYPED_TEST(PointAll, SelfAssignmentLeavesThePointUnchanged) {
     typedef CzoPointT<TypeParam> P;
     P a(3, 4);
     P& r = (a = same_object(a));
@@ -92,7 +85,7 @@ TYPED_TEST(PointTemplateTest, SelfAssignmentLeavesThePointUnchanged) {
     EXPECT_EQ(a, P(3, 4));
 }
 
-TYPED_TEST(PointTemplateTest, EqualityComparesBothCoordinates) {
+TYPED_TEST(PointAll, EqualityComparesBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
     static const struct {
         int ax, ay, bx, by;
@@ -111,7 +104,7 @@ TYPED_TEST(PointTemplateTest, EqualityComparesBothCoordinates) {
     }
 }
 
-TYPED_TEST(PointTemplateTest, SumAndDifferenceAreComponentWiseAndLeaveTheOperands) {
+TYPED_TEST(PointAll, SumAndDifferenceAreComponentWiseAndLeaveTheOperands) {
     typedef CzoPointT<TypeParam> P;
     const P a(5, 7);
     const P b(2, 3);
@@ -120,23 +113,21 @@ TYPED_TEST(PointTemplateTest, SumAndDifferenceAreComponentWiseAndLeaveTheOperand
     EXPECT_EQ(a - b, P(3, 4));  // this minus the operand, never the reverse
     EXPECT_EQ(b - a, P(-3, -4));
     const P d = a - b;
-    EXPECT_EQ(d.x, TypeParam(3));
-    EXPECT_EQ(d.y, TypeParam(4));
+    EXPECT_TRUE(zt::BitsAre(d, {TypeParam(3), TypeParam(4)}));
     EXPECT_EQ(a, P(5, 7));
     EXPECT_EQ(b, P(2, 3));
 }
 
-TYPED_TEST(PointTemplateTest, NegationNegatesEachCoordinate) {
+TYPED_TEST(PointAll, NegationNegatesEachCoordinate) {
     typedef CzoPointT<TypeParam> P;
     const P a(5, -7);
     const P n = -a;
-    EXPECT_EQ(n.x, TypeParam(-5));
-    EXPECT_EQ(n.y, TypeParam(7));
+    EXPECT_TRUE(zt::BitsAre(n, {TypeParam(-5), TypeParam(7)}));
     EXPECT_EQ(a, P(5, -7));
     EXPECT_EQ(-n, a);
 }
 
-TYPED_TEST(PointTemplateTest, OffsetSynonymsAgree) {
+TYPED_TEST(PointAll, OffsetSynonymsAgree) {
     typedef CzoPointT<TypeParam> P;
     P by_amounts(1, 2);
     P by_point(1, 2);
@@ -156,7 +147,7 @@ TYPED_TEST(PointTemplateTest, OffsetSynonymsAgree) {
     EXPECT_EQ(by_operator, P(-6, -14));
 }
 
-TYPED_TEST(PointTemplateTest, SubtractAssignSubtractsTheOperand) {
+TYPED_TEST(PointAll, SubtractAssignSubtractsTheOperand) {
     typedef CzoPointT<TypeParam> P;
     P p(5, 7);
     p -= P(2, 3);
@@ -165,7 +156,7 @@ TYPED_TEST(PointTemplateTest, SubtractAssignSubtractsTheOperand) {
     EXPECT_EQ(p, P(4, -6));
 }
 
-TYPED_TEST(PointTemplateTest, AddingOrSubtractingThePointItself) {
+TYPED_TEST(PointAll, AddingOrSubtractingThePointItself) {
     typedef CzoPointT<TypeParam> P;
     P p(3, -4);
     p += p;
@@ -179,26 +170,22 @@ TYPED_TEST(PointTemplateTest, AddingOrSubtractingThePointItself) {
     EXPECT_EQ(q - q, P(0, 0));
 }
 
-TYPED_TEST(PointTemplateTest, SetPointReplacesBothCoordinates) {
+TYPED_TEST(PointAll, SetPointReplacesBothCoordinates) {
     typedef CzoPointT<TypeParam> P;
     P p(1, 2);
     p.SetPoint(-3, 9);
-    EXPECT_EQ(p.x, TypeParam(-3));
-    EXPECT_EQ(p.y, TypeParam(9));
+    EXPECT_TRUE(zt::BitsAre(p, {TypeParam(-3), TypeParam(9)}));
 }
 
-TYPED_TEST(PointTemplateTest, EachCoordinateDependsOnlyOnItsOwnInputs) {
+TYPED_TEST(PointAll, EachCoordinateDependsOnlyOnItsOwnInputs) {
     typedef CzoPointT<TypeParam> P;
     const P a(100, 1);
     const P b(-1, 50);
-    EXPECT_EQ((a + b).x, TypeParam(99));
-    EXPECT_EQ((a + b).y, TypeParam(51));
-    EXPECT_EQ((a - b).x, TypeParam(101));
-    EXPECT_EQ((a - b).y, TypeParam(-49));
+    EXPECT_TRUE(zt::BitsAre((a + b), {TypeParam(99), TypeParam(51)}));
+    EXPECT_TRUE(zt::BitsAre((a - b), {TypeParam(101), TypeParam(-49)}));
 }
 
-// ---------------------------------------------------------------------------
-// long: two's complement at the width of long, wrapping around.
+// --- long: two's complement at the width of long, wrapping around --------------------
 
 typedef std::numeric_limits<long> LongLimits;
 
@@ -284,12 +271,10 @@ TEST(PointLong, NegationIsTwosComplement) {
     const long min = volatile_load(LongLimits::min());
 
     const CzoPointT<long> a = -CzoPointT<long>(min, max);
-    EXPECT_EQ(a.x, LongLimits::min());  // the smallest value negates to itself
-    EXPECT_EQ(a.y, LongLimits::min() + 1);
+    EXPECT_TRUE(zt::BitsAre(a, {LongLimits::min(), LongLimits::min() + 1}));  // the smallest value negates to itself
 
     const CzoPointT<long> b = -CzoPointT<long>(volatile_load(0L), volatile_load(-1L));
-    EXPECT_EQ(b.x, 0L);
-    EXPECT_EQ(b.y, 1L);
+    EXPECT_TRUE(zt::BitsAre(b, {0L, 1L}));
 }
 
 TEST(PointLong, ComparisonIsIntegerEquality) {
@@ -301,12 +286,11 @@ TEST(PointLong, ComparisonIsIntegerEquality) {
     EXPECT_FALSE(CzoPointT<long>(min, 0) != CzoPointT<long>(min, 0));
 }
 
-// ---------------------------------------------------------------------------
-// float and double: IEEE arithmetic, rounded to the coordinate type.
+// --- float and double: IEEE arithmetic, rounded to the coordinate type ---------------
 
-ZT_TYPED_SUITE(PointFloatingTest, zt::FloatCoords, zt::CoordNames);
+ZT_TYPED_SUITE(PointFloat, zt::FloatCoords, zt::CoordNames);
 
-TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
+TYPED_TEST(PointFloat, SumsAreRoundedToTheCoordinateType) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     // 2^digits + 1 is halfway between two representable values and rounds
@@ -315,8 +299,7 @@ TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
     const T one = volatile_load(T(1));
 
     const P s = P(big, one) + P(one, big);
-    EXPECT_EQ(s.x, big);
-    EXPECT_EQ(s.y, big);
+    EXPECT_TRUE(zt::BitsAre(s, {big, big}));
 
     P a(big, big);
     a.Offset(one, one);
@@ -335,23 +318,21 @@ TYPED_TEST(PointFloatingTest, SumsAreRoundedToTheCoordinateType) {
     EXPECT_EQ((P(big, big) + P(one + one, one + one)).x, big + T(2));
 }
 
-TEST(PointFloat, TwoToTheTwentyFourPlusOneIsTwoToTheTwentyFour) {
+TEST(PointFloatOnly, TwoToTheTwentyFourPlusOneIsTwoToTheTwentyFour) {
     const float p24 = volatile_load(16777216.0f);
     const float one = volatile_load(1.0f);
     const CzoPointT<float> s = CzoPointT<float>(p24, one) + CzoPointT<float>(one, p24);
-    EXPECT_TRUE(zt::SameBits(s.x, 16777216.0f));
-    EXPECT_TRUE(zt::SameBits(s.y, 16777216.0f));
+    EXPECT_TRUE(zt::BitsAre(s, {16777216.0f, 16777216.0f}));
     CzoPointT<float> p(p24, p24);
     p.Offset(one, one);
     EXPECT_EQ(p.x, 16777216.0f);
     // Each sum is rounded once to float: 2^24 + 1 + 1 computed in a wider
     // type would give 2^24 + 2.
     p.Offset(one, one);
-    EXPECT_EQ(p.x, 16777216.0f);
-    EXPECT_EQ(p.y, 16777216.0f);
+    EXPECT_TRUE(zt::BitsAre(p, {16777216.0f, 16777216.0f}));
 }
 
-TEST(PointDouble, SumsAreRoundedOnceToDouble) {
+TEST(PointDoubleOnly, SumsAreRoundedOnceToDouble) {
     // 1 + (2^-53 + 2^-105) is just above the midpoint of 1 and 1 + 2^-52, so
     // it rounds up to 1 + 2^-52. Rounded first to a wider type (64-bit
     // significand) it would land exactly on the midpoint and then round to
@@ -359,8 +340,7 @@ TEST(PointDouble, SumsAreRoundedOnceToDouble) {
     const double one = volatile_load(1.0);
     const double b = volatile_load(std::ldexp(1.0, -53) + std::ldexp(1.0, -105));
     const double up = 1.0000000000000002;  // 1 + 2^-52
-    EXPECT_EQ((CzoPointT<double>(one, b) + CzoPointT<double>(b, one)).x, up);
-    EXPECT_EQ((CzoPointT<double>(one, b) + CzoPointT<double>(b, one)).y, up);
+    EXPECT_TRUE(zt::BitsAre((CzoPointT<double>(one, b) + CzoPointT<double>(b, one)), {up, up}));
     EXPECT_EQ((CzoPointT<double>(one, one) - CzoPointT<double>(-b, -b)).y, up);
     CzoPointT<double> p(one, one);
     p.Offset(b, b);
@@ -373,14 +353,13 @@ TEST(PointDouble, SumsAreRoundedOnceToDouble) {
     EXPECT_EQ(r, CzoPointT<double>(up, up));
 }
 
-TYPED_TEST(PointFloatingTest, NegationFlipsTheSign) {
+TYPED_TEST(PointFloat, NegationFlipsTheSign) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
     // Not a subtraction from zero: -(+0) is -0, and a NaN keeps its payload.
     const P z = -P(volatile_load(S::pos_zero()), volatile_load(S::neg_zero()));
-    EXPECT_TRUE(same_bits(z.x, S::neg_zero()));
-    EXPECT_TRUE(same_bits(z.y, S::pos_zero()));
+    EXPECT_TRUE(zt::BitsAre(z, {S::neg_zero(), S::pos_zero()}));
 
     const T nan = volatile_load(S::nan_payload());
     const P n = -P(nan, -nan);
@@ -388,15 +367,13 @@ TYPED_TEST(PointFloatingTest, NegationFlipsTheSign) {
     EXPECT_TRUE(zt::SameBits(n.y, nan));
 
     const P i = -P(volatile_load(S::inf()), volatile_load(-S::inf()));
-    EXPECT_EQ(i.x, -S::inf());
-    EXPECT_EQ(i.y, S::inf());
+    EXPECT_TRUE(zt::BitsAre(i, {-S::inf(), S::inf()}));
 
     const P m = -P(volatile_load(S::max()), volatile_load(S::denorm_min()));
-    EXPECT_EQ(m.x, S::lowest());
-    EXPECT_EQ(m.y, -S::denorm_min());
+    EXPECT_TRUE(zt::BitsAre(m, {S::lowest(), -S::denorm_min()}));
 }
 
-TYPED_TEST(PointFloatingTest, PlusZeroEqualsMinusZero) {
+TYPED_TEST(PointFloat, PlusZeroEqualsMinusZero) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
@@ -408,7 +385,7 @@ TYPED_TEST(PointFloatingTest, PlusZeroEqualsMinusZero) {
     EXPECT_TRUE(P(T(2), S::neg_zero()) == P(T(2), S::pos_zero()));
 }
 
-TYPED_TEST(PointFloatingTest, APointWithANaNEqualsNothing) {
+TYPED_TEST(PointFloat, APointWithANaNEqualsNothing) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
@@ -430,7 +407,7 @@ TYPED_TEST(PointFloatingTest, APointWithANaNEqualsNothing) {
     EXPECT_TRUE(assigned == finite);
 }
 
-TYPED_TEST(PointFloatingTest, CopiesKeepSignedZerosAndNaNPayloads) {
+TYPED_TEST(PointFloat, CopiesKeepSignedZerosAndNaNPayloads) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
@@ -439,40 +416,33 @@ TYPED_TEST(PointFloatingTest, CopiesKeepSignedZerosAndNaNPayloads) {
     const P src(nz, nan);
 
     const P copied(src);
-    EXPECT_TRUE(same_bits(copied.x, nz));
-    EXPECT_TRUE(same_bits(copied.y, nan));
+    EXPECT_TRUE(zt::BitsAre(copied, {nz, nan}));
 
     P assigned(T(1), T(1));
     assigned = src;
-    EXPECT_TRUE(same_bits(assigned.x, nz));
-    EXPECT_TRUE(same_bits(assigned.y, nan));
+    EXPECT_TRUE(zt::BitsAre(assigned, {nz, nan}));
 
     P moved(T(1), T(1));
     P tmp(nan, nz);
     moved = std::move(tmp);
-    EXPECT_TRUE(same_bits(moved.x, nan));
-    EXPECT_TRUE(same_bits(moved.y, nz));
-    EXPECT_TRUE(same_bits(tmp.x, nan));
-    EXPECT_TRUE(same_bits(tmp.y, nz));
+    EXPECT_TRUE(zt::BitsAre(moved, {nan, nz}));
+    EXPECT_TRUE(zt::BitsAre(tmp, {nan, nz}));
 
     P set(T(1), T(1));
     set.SetPoint(nan, nz);
-    EXPECT_TRUE(same_bits(set.x, nan));
-    EXPECT_TRUE(same_bits(set.y, nz));
+    EXPECT_TRUE(zt::BitsAre(set, {nan, nz}));
 
     const P constructed(nz, nan);
-    EXPECT_TRUE(same_bits(constructed.x, nz));
-    EXPECT_TRUE(same_bits(constructed.y, nan));
+    EXPECT_TRUE(zt::BitsAre(constructed, {nz, nan}));
 }
 
-TYPED_TEST(PointFloatingTest, SubtractingThePointItself) {
+TYPED_TEST(PointFloat, SubtractingThePointItself) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
     P finite(T(2.5), T(-7));
     finite -= same_object(finite);  // the point itself as operand
-    EXPECT_TRUE(same_bits(finite.x, S::pos_zero()));
-    EXPECT_TRUE(same_bits(finite.y, S::pos_zero()));
+    EXPECT_TRUE(zt::BitsAre(finite, {S::pos_zero(), S::pos_zero()}));
 
     P p(volatile_load(S::inf()), T(3));
     p -= same_object(p);  // the point itself as operand
@@ -486,11 +456,10 @@ TYPED_TEST(PointFloatingTest, SubtractingThePointItself) {
 
     P r(volatile_load(S::inf()), volatile_load(-S::inf()));
     r += r;
-    EXPECT_EQ(r.x, S::inf());
-    EXPECT_EQ(r.y, -S::inf());
+    EXPECT_TRUE(zt::BitsAre(r, {S::inf(), -S::inf()}));
 }
 
-TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
+TYPED_TEST(PointFloat, InfinitiesAndSubnormalsPassThrough) {
     typedef TypeParam T;
     typedef CzoPointT<T> P;
     typedef zt::special<T> S;
@@ -512,49 +481,43 @@ TYPED_TEST(PointFloatingTest, InfinitiesAndSubnormalsPassThrough) {
     EXPECT_EQ(o.y, -tiny);
 }
 
-// ---------------------------------------------------------------------------
-// The named points.
+// --- The named points ----------------------------------------------------------------
 
-ZT_TYPED_SUITE(NamedPointTest, zt::NamedPoints, zt::NamedPointNames);
+ZT_TYPED_SUITE(PointNamedEach, zt::NamedPoints, zt::NamedPointNames);
 
-TYPED_TEST(NamedPointTest, ConstructorsStoreTheCoordinates) {
+TYPED_TEST(PointNamedEach, ConstructorsStoreTheCoordinates) {
     typedef TypeParam N;
     typedef decltype(N::x) T;
     const T x = 3, y = -4;
     const N p(x, y);
-    EXPECT_EQ(p.x, T(3));
-    EXPECT_EQ(p.y, T(-4));
+    EXPECT_TRUE(zt::BitsAre(p, {T(3), T(-4)}));
     const N c(p);
-    EXPECT_EQ(c.x, T(3));
-    EXPECT_EQ(c.y, T(-4));
+    EXPECT_TRUE(zt::BitsAre(c, {T(3), T(-4)}));
     N d;
     d.x = 11;
     d.y = 12;
-    EXPECT_EQ(d.x, T(11));
-    EXPECT_EQ(d.y, T(12));
+    EXPECT_TRUE(zt::BitsAre(d, {T(11), T(12)}));
     EXPECT_TRUE(typeid(c) == typeid(N));
     EXPECT_TRUE(typeid(d) == typeid(N));
 }
 
-TYPED_TEST(NamedPointTest, AssignmentCopiesReturnsTheTargetAndKeepsTheClass) {
+TYPED_TEST(PointNamedEach, AssignmentCopiesReturnsTheTargetAndKeepsTheClass) {
     typedef TypeParam N;
     N a(1, 2);
     const N b(5, 6);
     N& r = (a = b);
     EXPECT_EQ(&r, &a);
-    EXPECT_EQ(a.x, b.x);
-    EXPECT_EQ(a.y, b.y);
+    EXPECT_TRUE(zt::BitsAre(a, {b.x, b.y}));
     EXPECT_TRUE(typeid(a) == typeid(N));
     N& r2 = (a = same_object(a));
     EXPECT_EQ(&r2, &a);
     EXPECT_EQ(a, b);
     N& r3 = (a = N(7, 8));  // from a temporary: the copy assignment
     EXPECT_EQ(&r3, &a);
-    EXPECT_EQ(a.x, 7);
-    EXPECT_EQ(a.y, 8);
+    EXPECT_TRUE(zt::BitsAre(a, {7, 8}));
 }
 
-TYPED_TEST(NamedPointTest, InheritedMembersWork) {
+TYPED_TEST(PointNamedEach, InheritedMembersWork) {
     typedef TypeParam N;
     typedef decltype(N::x) T;
     typedef CzoPointT<T> P;
@@ -587,20 +550,18 @@ TYPED_TEST(NamedPointTest, InheritedMembersWork) {
     EXPECT_EQ(b, P(2, 3));
 }
 
-TEST(NamedPoint, CzoPointTestSetsXToTenAndKeepsY) {
+TEST(PointNamed, CzoPointTestSetsXToTenAndKeepsY) {
     CzoPoint p(3, 4);
     p.test();
-    EXPECT_EQ(p.x, 10L);
-    EXPECT_EQ(p.y, 4L);
+    EXPECT_TRUE(zt::BitsAre(p, {10L, 4L}));
     CzoPoint q(LongLimits::min(), LongLimits::max());
     q.test();
-    EXPECT_EQ(q.x, 10L);
-    EXPECT_EQ(q.y, LongLimits::max());
+    EXPECT_TRUE(zt::BitsAre(q, {10L, LongLimits::max()}));
     q.test();
     EXPECT_EQ(q, CzoPointT<long>(10, LongLimits::max()));
 }
 
-TEST(NamedPoint, CzoPointComparesEqualToATemplatePoint) {
+TEST(PointNamed, CzoPointComparesEqualToATemplatePoint) {
     const CzoPoint p(volatile_load(-3L), volatile_load(LongLimits::max()));
     const CzoPointT<long> t(-3, LongLimits::max());
     EXPECT_TRUE(p == t);
@@ -609,37 +570,33 @@ TEST(NamedPoint, CzoPointComparesEqualToATemplatePoint) {
     EXPECT_TRUE(p != CzoPointT<long>(-3, 0));
 }
 
-TEST(NamedPoint, CzoPointWrapsAround) {
+TEST(PointNamed, CzoPointWrapsAround) {
     const CzoPoint a(volatile_load(LongLimits::max()), volatile_load(LongLimits::min()));
     const CzoPoint one(1, 1);
     const CzoPointT<long> s = a + one;
-    EXPECT_EQ(s.x, LongLimits::min());
-    EXPECT_EQ(s.y, LongLimits::min() + 1);
+    EXPECT_TRUE(zt::BitsAre(s, {LongLimits::min(), LongLimits::min() + 1}));
     const CzoPointT<long> n = -a;
-    EXPECT_EQ(n.x, LongLimits::min() + 1);
-    EXPECT_EQ(n.y, LongLimits::min());
+    EXPECT_TRUE(zt::BitsAre(n, {LongLimits::min() + 1, LongLimits::min()}));
     CzoPoint b(a);
     b -= one;
-    EXPECT_EQ(b.x, LongLimits::max() - 1);
-    EXPECT_EQ(b.y, LongLimits::max());
+    EXPECT_TRUE(zt::BitsAre(b, {LongLimits::max() - 1, LongLimits::max()}));
 }
 
-TEST(NamedPoint, CzoPointfSumIsASinglePrecisionTemplatePoint) {
+TEST(PointNamed, CzoPointfSumIsASinglePrecisionTemplatePoint) {
     const float p24 = volatile_load(16777216.0f);
     const CzoPointf a(p24, volatile_load(0.1f));
     const CzoPointf b(volatile_load(1.0f), volatile_load(0.2f));
     const CzoPointT<float> s = a + b;
-    EXPECT_EQ(s.x, 16777216.0f);
-    EXPECT_EQ(s.y, 0.1f + 0.2f);
+    EXPECT_TRUE(zt::BitsAre(s, {16777216.0f, 0.1f + 0.2f}));
     EXPECT_TRUE(zt::SameBits(s.y, 0.3f));  // single-precision sum of 0.1f and 0.2f
     EXPECT_NE(static_cast<double>(s.y), 0.1 + 0.2);
 }
 
 // Assignment and copy construction of the floating named points keep a -0
 // and a NaN payload in either coordinate; negation flips only the sign bit.
-ZT_TYPED_SUITE(NamedFloatingPointTest, zt::NamedFloatPoints, zt::NamedPointNames);
+ZT_TYPED_SUITE(PointNamedFloat, zt::NamedFloatPoints, zt::NamedPointNames);
 
-TYPED_TEST(NamedFloatingPointTest, CopiesKeepSignedZerosAndNaNPayloads) {
+TYPED_TEST(PointNamedFloat, CopiesKeepSignedZerosAndNaNPayloads) {
     typedef TypeParam N;
     typedef decltype(N::x) T;
     typedef zt::special<T> S;
@@ -653,18 +610,16 @@ TYPED_TEST(NamedFloatingPointTest, CopiesKeepSignedZerosAndNaNPayloads) {
         const N src(x, y);
         N dst(T(1), T(2));
         dst = src;
-        EXPECT_TRUE(zt::SameBits(dst.x, x));
-        EXPECT_TRUE(zt::SameBits(dst.y, y));
+        EXPECT_TRUE(zt::BitsAre(dst, {x, y}));
         const N copy(src);
-        EXPECT_TRUE(zt::SameBits(copy.x, x));
-        EXPECT_TRUE(zt::SameBits(copy.y, y));
+        EXPECT_TRUE(zt::BitsAre(copy, {x, y}));
         const CzoPointT<T> n = -src;
         EXPECT_EQ(zt::bits(n.x), zt::bits(x) ^ zt::bits(S::neg_zero()));
         EXPECT_EQ(zt::bits(n.y), zt::bits(y) ^ zt::bits(S::neg_zero()));
     }
 }
 
-TYPED_TEST(NamedPointTest, FieldsAreXThenY) {
+TYPED_TEST(PointNamedEach, FieldsAreXThenY) {
     typedef TypeParam N;
     typedef decltype(N::x) T;
     N p(1, 2);
@@ -677,7 +632,7 @@ TYPED_TEST(NamedPointTest, FieldsAreXThenY) {
 
 // Deleting: a named point on the heap, single and as an array.
 
-TYPED_TEST(NamedPointTest, HeapObjectIsDeletedThroughItsOwnClass) {
+TYPED_TEST(PointNamedEach, HeapObjectIsDeletedThroughItsOwnClass) {
     typedef TypeParam N;
     N* p = new N(3, 4);
     EXPECT_EQ(p->x, 3);
@@ -689,7 +644,7 @@ TYPED_TEST(NamedPointTest, HeapObjectIsDeletedThroughItsOwnClass) {
     delete q;
 }
 
-TYPED_TEST(NamedPointTest, DestructorIsVirtual) {
+TYPED_TEST(PointNamedEach, DestructorIsVirtual) {
     typedef TypeParam N;
     typedef zt::DestructionProbe<N> Probe;
     std::vector<std::string> log;
@@ -703,7 +658,7 @@ TYPED_TEST(NamedPointTest, DestructorIsVirtual) {
     EXPECT_EQ(log, (std::vector<std::string>{"~probe 42", "delete " + std::to_string(sizeof(Probe))}));
 }
 
-TYPED_TEST(NamedPointTest, ArrayIsDeletedThroughItsElementClass) {
+TYPED_TEST(PointNamedEach, ArrayIsDeletedThroughItsElementClass) {
     typedef TypeParam N;
     typedef decltype(N::x) T;
     const std::size_t n = 5;
@@ -711,8 +666,7 @@ TYPED_TEST(NamedPointTest, ArrayIsDeletedThroughItsElementClass) {
     for (std::size_t i = 0; i < n; ++i)
         a[i].SetPoint(T(i), T(2 * i));
     for (std::size_t i = 0; i < n; ++i) {
-        EXPECT_EQ(a[i].x, T(i));
-        EXPECT_EQ(a[i].y, T(2 * i));
+        EXPECT_TRUE(zt::BitsAre(a[i], {T(i), T(2 * i)}));
         EXPECT_TRUE(typeid(a[i]) == typeid(N));
     }
     delete[] a;
@@ -728,7 +682,7 @@ TYPED_TEST(NamedPointTest, ArrayIsDeletedThroughItsElementClass) {
     EXPECT_EQ(log, (std::vector<std::string>{"~probe 2", "~probe 1", "~probe 0", "delete[]"}));
 }
 
-TEST(NamedPoint, CzoPointdArrayHoldsItsValuesUntilDeleted) {
+TEST(PointNamed, CzoPointdArrayHoldsItsValuesUntilDeleted) {
     CzoPointd* a = new CzoPointd[3];
     a[0] = CzoPointd(-0.0, 1.5);
     a[1] = a[0];

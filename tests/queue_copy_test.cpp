@@ -12,6 +12,8 @@
 namespace {
 
 typedef CzoQueue Q;
+typedef zt::QueueStep S;
+typedef zt::QueueBytes Bytes;
 using zt::Fields;
 using zt::fields;
 using zt::FieldsAre;
@@ -20,6 +22,7 @@ using zt::kInitial;
 using zt::pat;
 using zt::pattern;
 using zt::push_block;
+using zt::run_steps;
 using zt::Unchanged;
 
 // a and b have equal fields (other than the buffer, which must differ) and
@@ -33,37 +36,77 @@ using zt::Unchanged;
     return ::testing::AssertionSuccess();
 }
 
-// A source with head > 0 and a capacity above the initial one.
+// A source with head > 0 and a capacity above the initial one: the steps,
+// and the same on a queue.
+const std::vector<S> kSource = {{S::kBlock, 1024, 0, 1024, 3 * kInitial, true},
+                                {S::kPop, 999, 999, 25, 3 * kInitial, false}};
 void make_source(Q& s) {
-    push_block(s, pattern(1024));  // capacity 3072
-    s.pop(999);                    // head 999, count 25
+    Bytes held;
+    run_steps(s, held, kSource);
 }
 
-TEST(QueueCopy, ConstructionIsDeepWithTheSameFields) {
-    Q s;
-    make_source(s);
-    const Fields before = fields(s);
-    Q c(s);
-    EXPECT_TRUE(SameButOwnBuffer(c, s));
-    EXPECT_TRUE(FieldsAre(c, 999, 25, 3 * kInitial));
-    EXPECT_TRUE(Unchanged(s, before));
-    EXPECT_TRUE(Holds(c, pattern(25, 999)));
-    c.buffer[c.capacity - 1] = 'e';  // the copy's buffer has the source's capacity (ASan checks)
-}
-
-TEST(QueueCopy, ConstructionFromNewAndFromEmptied) {
-    Q n;
-    Q c(n);
-    EXPECT_TRUE(SameButOwnBuffer(c, n));
-    EXPECT_TRUE(FieldsAre(c, 0, 0, kInitial));
-    EXPECT_EQ(c.back(), nullptr);
-
-    Q s;
-    push_block(s, pattern(2000));
-    s.pop(2000);
-    Q d(s);
-    EXPECT_TRUE(FieldsAre(d, 0, 0, kInitial + 4000));
-    EXPECT_NE(d.buffer, s.buffer);
+// The copy, constructed or assigned, has the source's head, count and
+// capacity (also where the target's was larger) and its bytes, in a buffer
+// of its own of the source's capacity; the source is unchanged, and an
+// assignment returns its target.
+TEST(QueueCopy, EachCopyHasTheSourcesFieldsAndBytesInABufferOfItsOwn) {
+    const struct {
+        const char* what;
+        std::vector<S> source;  // on a new queue
+        bool assigned;          // else constructed
+        std::vector<S> target;  // assigned: the target's steps first, on a new queue, its bytes numbered from 7000
+        std::uint32_t head, count, capacity;
+    } cases[] = {
+        {"constructed from a source with head 999 and capacity 3072", kSource, false, {}, 999, 25, 3 * kInitial},
+        {"constructed from a new queue", {}, false, {}, 0, 0, kInitial},
+        {"constructed from a queue emptied after a growth",
+         {{S::kBlock, 2000, 0, 2000, kInitial + 4000, true}, {S::kPop, 2000, 0, 0, kInitial + 4000, false}},
+         false,
+         {},
+         0,
+         0,
+         kInitial + 4000},
+        {"assigned from a source with head 999 and capacity 3072 over 100 bytes",
+         kSource,
+         true,
+         {{S::kBlock, 100, 0, 100, kInitial, false}},
+         999,
+         25,
+         3 * kInitial},
+        {"assigned from a smaller capacity",
+         {{S::kBlock, 30, 0, 30, kInitial, false}, {S::kPop, 4, 4, 26, kInitial, false}},
+         true,
+         {{S::kBlock, 5000, 0, 5000, kInitial + 10000, true}, {S::kPop, 17, 17, 4983, kInitial + 10000, false}},
+         4,
+         26,
+         kInitial},
+        {"assigned from an empty queue", {}, true, {{S::kBlock, 300, 0, 300, kInitial, false}}, 0, 0, kInitial},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Q s;
+        Bytes held;
+        run_steps(s, held, c.source);
+        const Fields before = fields(s);
+        const auto check = [&](Q& copy) {
+            EXPECT_TRUE(SameButOwnBuffer(copy, s));
+            EXPECT_TRUE(FieldsAre(copy, c.head, c.count, c.capacity));
+            EXPECT_TRUE(Unchanged(s, before));
+            EXPECT_TRUE(Holds(copy, held.bytes()));
+            copy.buffer[copy.capacity - 1] = 'e';  // the copy's buffer has the source's capacity (ASan checks)
+        };
+        if (!c.assigned) {
+            Q constructed(s);
+            check(constructed);
+            continue;
+        }
+        Q t;
+        Bytes old(7000);
+        run_steps(t, old, c.target);
+        Q& r = (t = s);
+        EXPECT_EQ(&r, &t);
+        check(t);
+    }
 }
 
 // Every small held count, with head 0 and above, by construction and by
@@ -179,44 +222,6 @@ TEST(QueueCopy, ConstructedCopyBehavesAsTheSource) {
     make_source(s);
     Q c(s);
     same_future(s, c);
-}
-
-TEST(QueueCopy, AssignmentIsDeepAndReturnsTheTarget) {
-    Q s;
-    make_source(s);
-    const Fields before = fields(s);
-    Q t;
-    push_block(t, pattern(100, 7000));
-    Q& r = (t = s);
-    EXPECT_EQ(&r, &t);
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_TRUE(Unchanged(s, before));
-    EXPECT_TRUE(Holds(t, pattern(25, 999)));
-    t.buffer[t.capacity - 1] = 'e';  // own buffer of the source's capacity (ASan checks)
-}
-
-TEST(QueueCopy, AssignmentTakesTheSourceCapacityEvenWhenSmaller) {
-    Q s;
-    push_block(s, pattern(30));
-    s.pop(4);
-    Q t;
-    push_block(t, pattern(5000));  // capacity 11024
-    t.pop(17);
-    t = s;
-    EXPECT_TRUE(FieldsAre(t, 4, 26, kInitial));
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_TRUE(Holds(t, pattern(26, 4)));
-}
-
-TEST(QueueCopy, AssignmentFromAnEmptyQueue) {
-    Q s;
-    Q t;
-    push_block(t, pattern(300));
-    t = s;
-    EXPECT_TRUE(FieldsAre(t, 0, 0, kInitial));
-    EXPECT_TRUE(SameButOwnBuffer(t, s));
-    EXPECT_EQ(t.back(), nullptr);
-    EXPECT_EQ(t.front(), t.buffer);
 }
 
 TEST(QueueCopy, AssignedCopyIsIndependentAndBehavesAsTheSource) {

@@ -18,9 +18,9 @@
 
 namespace {
 
-const std::uint32_t kInitial = 1024;
-
-char byte_at(std::uint32_t i) { return static_cast<char>((i * 2654435761u) >> 24); }
+using zt::Holds;
+using zt::kInitial;
+using zt::pat;
 
 // A queue with `count` bytes held from offset `head` of a buffer of
 // `capacity` (a power of two from 1024 up), built by pushes and pops only.
@@ -32,7 +32,7 @@ void build(CzoQueue& q, const Start& s) {
         q.push('g');
     q.pop(static_cast<int>(q.size()));  // empty: head 0
     for (std::uint32_t i = 0; i < s.head + s.count; ++i)
-        q.push(byte_at(i));
+        q.push(pat(i));
     q.pop(static_cast<int>(s.head));
     ASSERT_EQ(q.capacity, s.capacity);
     ASSERT_EQ(q.head, s.head);
@@ -41,9 +41,10 @@ void build(CzoQueue& q, const Start& s) {
 void PrintTo(const Start& s, std::ostream* os) {
     *os << "capacity " << s.capacity << ", head " << s.head << ", count " << s.count;
 }
+// The bytes q holds, oldest first.
 std::vector<char> held(const CzoQueue& q) { return std::vector<char>(q.buffer + q.head, q.buffer + q.head + q.count); }
 
-// --- Growth sizes --------------------------------------------------------------
+// --- Growth sizes --------------------------------------------------------------------
 
 struct GrowthCase {
     Start start;
@@ -70,12 +71,12 @@ TEST_P(QueueReserveGrowth, GrowsToTheLargerOfTheNeedAndTwiceTheCapacityOrDoesNot
     EXPECT_EQ(q.count, c.start.count);
     EXPECT_EQ(q.buffer != before, c.grows);
     EXPECT_EQ(q.head, c.grows ? 0u : c.start.head);  // a growth moves the bytes to the start
-    EXPECT_EQ(held(q), bytes);
+    EXPECT_TRUE(Holds(q, bytes));
 }
 
 // need = head + count + n + 1; it grows when need > capacity, to
 // max(need, 2 * capacity).
-INSTANTIATE_TEST_SUITE_P(Queue, QueueReserveGrowth,
+INSTANTIATE_TEST_SUITE_P(, QueueReserveGrowth,
                          ::testing::Values(GrowthCase{{kInitial, 0, 0}, 0, kInitial, false},
                                            GrowthCase{{kInitial, 0, 0}, 1023, kInitial, false},  // need 1024
                                            GrowthCase{{kInitial, 0, 0}, 1024, 2048, true},       // need 1025
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Queue, QueueReserveGrowth,
                                            GrowthCase{{4096, 1000, 3000}, 96, 8192, true},
                                            GrowthCase{{4096, 1000, 3000}, 70000, 74001, true}));
 
-// --- The guarantee ---------------------------------------------------------------
+// --- The guarantee -------------------------------------------------------------------
 
 // After reserve(n), n bytes pushed in the given pieces (0: a single push;
 // k > 0: a block of k bytes) keep the buffer; the bytes arrive in order.
@@ -118,19 +119,19 @@ TEST_P(QueueReserveGuarantee, PushesOfTheReservedBytesDoNotGrow) {
     std::uint32_t next = 0;
     for (int piece : c.pieces) {
         if (piece == 0) {
-            want.push_back(byte_at(next));
-            q.push(byte_at(next++));
+            want.push_back(pat(next));
+            q.push(pat(next++));
         } else {
             std::vector<char> block(static_cast<std::size_t>(piece));
             for (char& b : block)
-                b = byte_at(next++);
+                b = pat(next++);
             want.insert(want.end(), block.begin(), block.end());
             q.push(block.data(), piece);
         }
         ASSERT_EQ(q.buffer, buffer) << "a push of reserved bytes grew the queue";
         ASSERT_EQ(q.capacity, capacity);
     }
-    EXPECT_EQ(held(q), want);
+    EXPECT_TRUE(Holds(q, want));
 }
 
 std::vector<int> singles(int n) { return std::vector<int>(static_cast<std::size_t>(n), 0); }
@@ -140,7 +141,7 @@ std::vector<int> blocks(int n, int size) { return std::vector<int>(static_cast<s
 // head + count + n + 1 and the last push fills the buffer to one byte short
 // of its end: with one byte less, it would grow.
 INSTANTIATE_TEST_SUITE_P(
-    Queue, QueueReserveGuarantee,
+    , QueueReserveGuarantee,
     ::testing::Values(MixCase{"OneBlock", {kInitial, 0, 0}, {5000}},
                       MixCase{"BlocksOf4KiB", {kInitial, 0, 0}, blocks(64 * 4096, 4096)},
                       MixCase{"Singles", {kInitial, 0, 0}, singles(3000)},
@@ -164,7 +165,7 @@ TEST(QueueReserve, ReserveZeroMakesRoomForAnEmptyBlockPush) {
     EXPECT_EQ(q.count, kInitial);
 }
 
-// --- 32 bits -------------------------------------------------------------------
+// --- 32 bits -------------------------------------------------------------------------
 
 struct OverflowCase {
     Start start;
@@ -193,7 +194,7 @@ TEST_P(QueueReserveOverflow, ThrowsBadArrayNewLengthAndChangesNothing) {
     EXPECT_EQ(q.buffer, buffer);
     EXPECT_EQ(q.capacity, c.start.capacity);
     EXPECT_EQ(q.head, c.start.head);
-    EXPECT_EQ(held(q), bytes);
+    EXPECT_TRUE(Holds(q, bytes));
 }
 
 // A need of exactly 2^32 - 1 is the largest capacity, not an overflow: the
@@ -230,12 +231,12 @@ TEST_F(QueueReserveLimits, GrowthFromACapacityOf2To31Throws) {
         EXPECT_THROW(q.reserve(0x80000000u), std::bad_array_new_length);  // need 2^31 + 11
         EXPECT_TRUE(zt::Unchanged(q, faked));
     }
-    EXPECT_EQ(held(q), bytes);
+    EXPECT_TRUE(Holds(q, bytes));
 }
 
 // The need head + count + n + 1 is 2^32 or more; in 32-bit arithmetic it
 // would wrap to a small number and look satisfied.
-INSTANTIATE_TEST_SUITE_P(Queue, QueueReserveOverflow,
+INSTANTIATE_TEST_SUITE_P(, QueueReserveOverflow,
                          ::testing::Values(OverflowCase{{kInitial, 0, 0}, UINT32_MAX},             // need 2^32
                                            OverflowCase{{kInitial, 0, 100}, UINT32_MAX - 100},     // need 2^32
                                            OverflowCase{{kInitial, 600, 400}, UINT32_MAX - 999},   // need 2^32

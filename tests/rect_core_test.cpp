@@ -40,7 +40,7 @@ const int kQuads[][4] = {
     {5, 5, 5, 5},        // degenerate
 };
 
-// --- Construction and copying ----------------------------------------------------
+// --- Construction and copying --------------------------------------------------------
 
 // Every way to make or copy a rectangle with the edges (l, t, r, b) stores
 // exactly those bits (nothing swapped, clamped or normalised, no sign of a
@@ -119,7 +119,7 @@ TYPED_TEST(RectCoreFloat, EveryCopyKeepsSignedZerosAndNaNPayloads) {
     ExpectEveryCopyKeepsTheBits(nz, nan, T(3), T(4));
 }
 
-// --- Equality ---------------------------------------------------------------------
+// --- Equality ------------------------------------------------------------------------
 
 // a == b, a.EqualRect(&b) and a != b, in both operand orders, agree with
 // the expected answer.
@@ -217,7 +217,7 @@ TYPED_TEST(RectCoreFloat, InfinitiesAndSubnormalsCompareByValue) {
     EXPECT_TRUE(EqualityIs(false, a, CzoRectT<T>(S::lowest(), S::denorm_min(), S::inf(), S::max())));
 }
 
-// --- int and long: the same results on the same values -----------------------
+// --- int and long: the same results on the same values -------------------------------
 
 // The members that only store, exchange, compare or test, and so give int
 // and long the same results on any 32-bit value. Any other member wraps or
@@ -349,10 +349,7 @@ TEST(RectCoreLongWidth, LongRectanglesHoldTheFullRangeOfLong) {
     // Linux): a CzoRectT<long> stores and compares every long exactly.
     typedef std::numeric_limits<long> L;
     const CzoRectT<long> r(L::min(), L::max(), L::min() + 1, L::max() - 1);
-    EXPECT_EQ(r.left, L::min());
-    EXPECT_EQ(r.top, L::max());
-    EXPECT_EQ(r.right, L::min() + 1);
-    EXPECT_EQ(r.bottom, L::max() - 1);
+    EXPECT_TRUE(zt::EdgesAre(r, L::min(), L::max(), L::min() + 1, L::max() - 1));
     const CzoRectT<long> copy(r);
     EXPECT_TRUE(copy == r);
     EXPECT_FALSE(copy == CzoRectT<long>(L::min(), L::max(), L::min() + 1, L::max()));

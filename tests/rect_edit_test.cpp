@@ -21,7 +21,7 @@
 
 namespace {
 
-// --- Helpers ------------------------------------------------------------------
+// --- Helpers -------------------------------------------------------------------------
 
 using zt::AllCoords;
 using zt::CoordNames;
@@ -35,7 +35,7 @@ using zt::SameBits;
 using zt::show;
 using zt::volatile_load;
 
-// --- One dispatcher for every editing member -------------------------------------
+// --- One dispatcher for every editing member -----------------------------------------
 
 // The editing operations, once: X(op, call, member), call as a message names
 // it (a0..a3 the arguments, d the rectangle made of them), member its row of
@@ -206,13 +206,13 @@ CzoRectT<T> apply(Op op, const CzoRectT<T>& in, const T a[4]) {
     return r;
 }
 
-// --- Typed fixtures ---------------------------------------------------------------
+// --- Typed fixtures ------------------------------------------------------------------
 
 ZT_TYPED_SUITE(RectEditAll, AllCoords, CoordNames);
 ZT_TYPED_SUITE(RectEditFloat, FloatCoords, CoordNames);
 ZT_TYPED_SUITE(RectEditInt, IntCoords, CoordNames);
 
-// --- The shared table: small integers, exact in every coordinate type -----------
+// --- The shared table: small integers, exact in every coordinate type ----------------
 
 struct Row {
     Op op;
@@ -309,7 +309,7 @@ TYPED_TEST(RectEditAll, EachEditFollowedByItsInverseRestoresTheRectangle) {
     }
 }
 
-// --- Synonyms on every kind of value ---------------------------------------------
+// --- Synonyms on every kind of value -------------------------------------------------
 
 // Values of T to draw edges and amounts from: small, negative, extreme and,
 // for floating T, the special values.
@@ -365,7 +365,7 @@ TYPED_TEST(RectEditAll, SynonymsAgreeOnTheSameInputs) {
     EXPECT_EQ(failures, 0);
 }
 
-// --- Aliasing: the pointer argument is this rectangle ------------------------------
+// --- Aliasing: the pointer argument is this rectangle --------------------------------
 
 TYPED_TEST(RectEditAll, PointerArgumentMayBeThisRectangle) {
     typedef TypeParam T;
@@ -552,7 +552,7 @@ TYPED_TEST(RectEditFloat, TableOfSpecialValuesForEveryNameOfEachMember) {
     }
 }
 
-// --- Floating rounding: every step rounded to T ------------------------------------
+// --- Floating rounding: every step rounded to T --------------------------------------
 
 // big = 2^digits: the first power of two whose successor is not representable,
 // so big + 1 ties back to big and big + 3 ties up to big + 4.

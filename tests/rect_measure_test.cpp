@@ -34,7 +34,7 @@ using zt::show;
 // the value fits).
 long as_long(long long v) { return static_cast<long>(v); }
 
-// --- Width and Height ------------------------------------------------------
+// --- Width and Height ----------------------------------------------------------------
 
 ZT_TYPED_SUITE(RectMeasureAll, AllCoords, CoordNames);
 ZT_TYPED_SUITE(RectMeasureInt, IntCoords, CoordNames);
@@ -62,10 +62,7 @@ TYPED_TEST(RectMeasureAll, WidthAndHeightAreSignedDifferences) {
         EXPECT_EQ(r.getWidth(), T(row.w));
         EXPECT_EQ(r.getHeight(), T(row.h));
         // Nothing is changed.
-        EXPECT_EQ(r.left, T(row.l));
-        EXPECT_EQ(r.top, T(row.t));
-        EXPECT_EQ(r.right, T(row.r));
-        EXPECT_EQ(r.bottom, T(row.b));
+        EXPECT_TRUE(zt::EdgesAre(r, T(row.l), T(row.t), T(row.r), T(row.b)));
     }
 }
 
@@ -135,7 +132,7 @@ TEST(RectMeasure, FloatWidthIsRoundedToFloat) {
     EXPECT_EQ(d.Height(), 1.0 + std::ldexp(1.0, -30));
 }
 
-// --- getCenter and getVCenter ------------------------------------------------
+// --- getCenter and getVCenter --------------------------------------------------------
 
 TYPED_TEST(RectMeasureInt, CenterIsTheExactMidpointTruncatedTowardZero) {
     typedef TypeParam T;
@@ -304,7 +301,7 @@ TEST(RectMeasure, FloatCenterRoundsTheDifferenceToFloatAndTheSumOnce) {
     }
 }
 
-// --- IsRectEmpty and IsRectNull ---------------------------------------------
+// --- IsRectEmpty and IsRectNull ------------------------------------------------------
 
 TYPED_TEST(RectMeasureAll, EmptyMeansZeroWidthOrZeroHeight) {
     typedef TypeParam T;
@@ -398,7 +395,7 @@ TYPED_TEST(RectMeasureFloat, NullCountsNegativeZeroNotNaN) {
     }
 }
 
-// --- PtInRect --------------------------------------------------------------
+// --- PtInRect ------------------------------------------------------------------------
 
 TYPED_TEST(RectMeasureAll, PointInsideIsStrictOnAllFourEdges) {
     typedef TypeParam T;
@@ -491,7 +488,7 @@ TYPED_TEST(RectMeasureFloat, PointInsideNaNRejectsNothing) {
         ExpectAPointWithANaNRejectsNothing(nan);
 }
 
-// --- getCheckWidthIn, getCheckHeightIn, getCheckAreaIn ----------------------
+// --- getCheckWidthIn, getCheckHeightIn, getCheckAreaIn -------------------------------
 
 TYPED_TEST(RectMeasureAll, RangeTestsAreClosedAndOrientationFree) {
     typedef TypeParam T;

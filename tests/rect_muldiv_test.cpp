@@ -31,7 +31,7 @@ ZT_TYPED_SUITE(RectMulDivAll, AllCoords, CoordNames);
 ZT_TYPED_SUITE(RectMulDivInt, IntCoords, CoordNames);
 ZT_TYPED_SUITE(RectMulDivFloat, FloatCoords, CoordNames);
 
-// --- MulDiv ----------------------------------------------------------------
+// --- MulDiv --------------------------------------------------------------------------
 
 TYPED_TEST(RectMulDivAll, MulDivMultipliesThenDividesInFloat) {
     typedef TypeParam T;

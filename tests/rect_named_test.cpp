@@ -19,7 +19,7 @@
 
 namespace {
 
-// --- Helpers ------------------------------------------------------------------
+// --- Helpers -------------------------------------------------------------------------
 
 using zt::EdgesAre;
 using zt::show;
@@ -27,7 +27,7 @@ using zt::show;
 // Each named class, for the checks that run on all four.
 ZT_TYPED_SUITE(RectNamedEach, zt::NamedRects, zt::NamedRectNames);
 
-// --- Constructors, copying, assignment ------------------------------------------
+// --- Constructors, copying, assignment -----------------------------------------------
 
 template <class N, class T>
 void CheckNamedConstructionAndCopy() {
@@ -138,7 +138,7 @@ TEST(RectNamedCopy, NamedRectangleEqualityIsTheTemplates) {
     EXPECT_TRUE(n != n);
 }
 
-// --- Template results copied into named rectangles ---------------------------------
+// --- Template results copied into named rectangles -----------------------------------
 
 template <class N, class T>
 void CheckTemplateResultCopiedIn() {
@@ -183,7 +183,7 @@ TEST(RectNamedTemplateResults, MulDivOnANamedRectangleReturnsTheTemplate) {
     EXPECT_EQ(held.right, 66);
 }
 
-// --- TopLeft and BottomRight ------------------------------------------------------
+// --- TopLeft and BottomRight ---------------------------------------------------------
 
 template <class N, class T, class P>
 void CheckCorners(T l, T t, T r, T b) {
@@ -219,19 +219,15 @@ TEST(RectNamedCorners, TopLeftAndBottomRightOfCzoRectd) {
 TEST(RectNamedCorners, CornersOfAConstAndANonConstCzoRectAreItsEdges) {
     CzoRect r(1, 2, 3, 4);
     const CzoRect& c = r;
-    EXPECT_EQ(r.TopLeft().x, 1);
-    EXPECT_EQ(r.TopLeft().y, 2);
-    EXPECT_EQ(r.BottomRight().x, 3);
-    EXPECT_EQ(r.BottomRight().y, 4);
-    EXPECT_EQ(c.TopLeft().x, 1);
-    EXPECT_EQ(c.TopLeft().y, 2);
-    EXPECT_EQ(c.BottomRight().x, 3);
-    EXPECT_EQ(c.BottomRight().y, 4);
+    EXPECT_TRUE(zt::BitsAre(r.TopLeft(), {1, 2}));
+    EXPECT_TRUE(zt::BitsAre(r.BottomRight(), {3, 4}));
+    EXPECT_TRUE(zt::BitsAre(c.TopLeft(), {1, 2}));
+    EXPECT_TRUE(zt::BitsAre(c.BottomRight(), {3, 4}));
     EXPECT_TRUE(r.TopLeft() == c.TopLeft());
     EXPECT_TRUE(r.BottomRight() == c.BottomRight());
 }
 
-// --- CenterPoint of CzoRect ---------------------------------------------------------
+// --- CenterPoint of CzoRect ----------------------------------------------------------
 
 struct CenterRow {
     long in[4];
@@ -291,8 +287,7 @@ TEST(RectNamedCenter, CzoRectCenterWrapsAtTheWidthOfLong) {
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "left " << row.l << ", right " << row.r << ": " << row.why);
         const CzoRect h(row.l, 0, row.r, 0);
-        EXPECT_EQ(h.CenterPoint().x, row.x);
-        EXPECT_EQ(h.CenterPoint().y, 0);
+        EXPECT_TRUE(zt::BitsAre(h.CenterPoint(), {row.x, 0}));
         const CzoRect v(0, row.l, 0, row.r);
         EXPECT_EQ(v.CenterPoint().y, row.x);
         EXPECT_EQ(v.CenterPoint().x, 0);
@@ -306,8 +301,7 @@ TEST(RectNamedCenter, CzoRectCenterOfThe32BitExtremesDependsOnTheWidthOfLong) {
     const long imin = std::numeric_limits<int>::min(), imax = std::numeric_limits<int>::max();
     const CzoRect r(imin, imin, imax, imax);
     const long expected = sizeof(long) > 4 ? -1L : imin;
-    EXPECT_EQ(r.CenterPoint().x, expected);
-    EXPECT_EQ(r.CenterPoint().y, expected);
+    EXPECT_TRUE(zt::BitsAre(r.CenterPoint(), {expected, expected}));
 }
 
 // --- CenterPoint of CzoRectd ---------------------------------------------------------
@@ -324,8 +318,7 @@ TEST(RectNamedCenter, CzoRectdHalvesTheSpanBeforeAddingTheNearEdge) {
     EXPECT_TRUE(std::isfinite(c.y));
     EXPECT_NEAR(c.x, 1.35e308, 1.35e308 * 1e-15);
     const double span = r - l;
-    EXPECT_EQ(c.x, span * 0.5 + l);
-    EXPECT_EQ(c.y, span * 0.5 + l);
+    EXPECT_TRUE(zt::BitsAre(c, {span * 0.5 + l, span * 0.5 + l}));
 
     // Both edges the largest finite double: the centre is that value.
     const double mx = zt::volatile_load(std::numeric_limits<double>::max());
@@ -340,8 +333,7 @@ TEST(RectNamedCenter, CzoRectdCenterOfNegativeZeroEdgesIsPositiveZero) {
     // (-0 - -0) * 0.5 + -0 = +0 * 0.5 + -0 = +0; the half sum would give -0.
     const double nz = zt::volatile_load(-0.0);
     const CzoPointd c = CzoRectd(nz, nz, nz, nz).CenterPoint();
-    EXPECT_TRUE(zt::SameBits(c.x, 0.0));
-    EXPECT_TRUE(zt::SameBits(c.y, 0.0));
+    EXPECT_TRUE(zt::BitsAre(c, {0.0, 0.0}));
 }
 
 TEST(RectNamedCenter, CzoRectdCenterWithInfinitiesAndNaN) {
@@ -357,7 +349,7 @@ TEST(RectNamedCenter, CzoRectdCenterWithInfinitiesAndNaN) {
     EXPECT_EQ(c.x, inf);
 }
 
-// --- PtInRect ---------------------------------------------------------------------
+// --- PtInRect ------------------------------------------------------------------------
 
 TEST(RectNamedPtIn, CzoRectIsStrictOnAllFourEdges) {
     const CzoRect r(0, 0, 10, 10);
@@ -458,7 +450,7 @@ TEST(RectNamedPtIn, CzoRectnAndCzoRectfKeepTheTemplatesPtInRect) {
     EXPECT_FALSE(f.PtInRect(0.0f, 5.0f));
 }
 
-// --- Destruction ------------------------------------------------------------------
+// --- Destruction ---------------------------------------------------------------------
 
 TEST(RectNamedLifetime, NamedRectanglesOnTheHeap) {
     CzoRect* a = new CzoRect(1, 2, 3, 4);

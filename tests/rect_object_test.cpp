@@ -19,9 +19,9 @@ using zt::CoordNames;
 using zt::EdgesAre;
 
 ZT_TYPED_SUITE(RectObjectAll, AllCoords, CoordNames);
-ZT_TYPED_SUITE(RectNamedDelete, zt::NamedRects, zt::NamedRectNames);
+ZT_TYPED_SUITE(RectNamedDeleteEach, zt::NamedRects, zt::NamedRectNames);
 
-// --- Virtual dispatch -------------------------------------------------------------
+// --- Virtual dispatch ----------------------------------------------------------------
 
 // What a spy's member returns: nothing, zero or an empty rectangle.
 template <class R>
@@ -109,7 +109,7 @@ TEST(RectCoreObjectModel, TheDestructorIsTheOnlyVirtualMember) {
     CheckNoVirtualMemberButTheDestructor<double>();
 }
 
-// --- Layout -----------------------------------------------------------------------
+// --- Layout --------------------------------------------------------------------------
 
 TYPED_TEST(RectObjectAll, FieldsAreInDeclaredOrderAndWritable) {
     typedef TypeParam T;
@@ -131,7 +131,7 @@ TYPED_TEST(RectObjectAll, FieldsAreInDeclaredOrderAndWritable) {
     EXPECT_EQ(static_cast<std::ptrdiff_t>(sizeof(CzoRectT<T>)), (b - base) + static_cast<std::ptrdiff_t>(sizeof(T)));
 }
 
-// --- Destruction and arrays ---------------------------------------------------
+// --- Destruction and arrays ----------------------------------------------------------
 
 // A named rectangle whose destructor and deallocation record that they ran.
 template <class N>
@@ -153,7 +153,7 @@ void CheckDeleteThroughTemplatePointer() {
     EXPECT_EQ(log[1], "delete " + std::to_string(sizeof(Probe<N>)));  // ... then the object's own deallocation
 }
 
-TYPED_TEST(RectNamedDelete, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
+TYPED_TEST(RectNamedDeleteEach, NamedRectangleDeletedThroughTemplatePointerRunsItsOwnDestructor) {
     CheckDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 
@@ -173,7 +173,7 @@ void CheckPlainDeleteThroughTemplatePointer() {
     delete t;
 }
 
-TYPED_TEST(RectNamedDelete, EveryNamedRectangleThroughItsTemplate) {
+TYPED_TEST(RectNamedDeleteEach, EveryNamedRectangleThroughItsTemplate) {
     CheckPlainDeleteThroughTemplatePointer<TypeParam, decltype(TypeParam::left)>();
 }
 

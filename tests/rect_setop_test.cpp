@@ -62,7 +62,7 @@ ZT_TYPED_SUITE(RectSetOpAll, AllCoords, CoordNames);
 ZT_TYPED_SUITE(RectSetOpInt, IntCoords, CoordNames);
 ZT_TYPED_SUITE(RectSetOpFloat, FloatCoords, CoordNames);
 
-// --- IntersectRect ---------------------------------------------------------
+// --- IntersectRect -------------------------------------------------------------------
 
 TYPED_TEST(RectSetOpAll, IntersectTable) {
     typedef TypeParam T;
@@ -210,7 +210,7 @@ TYPED_TEST(RectSetOpFloat, IntersectWithInfinities) {
     check_intersect(CzoRectT<T>(lo, lo, mx, mx), everything, CzoRectT<T>(lo, lo, mx, mx), true);
 }
 
-// --- UnionRect -------------------------------------------------------------
+// --- UnionRect -----------------------------------------------------------------------
 
 // UnionRect of a and b into a separate target, into a copy of a as `this`
 // and into a copy of b as `this`: each stores want, and returns sep, this_a

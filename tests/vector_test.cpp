@@ -24,13 +24,11 @@ typedef CzoVectorT<double> V;
 typedef zoVector3d N;
 typedef zt::special<double> S;
 
-// ---------------------------------------------------------------------------
-// Helpers.
+// --- Helpers -------------------------------------------------------------------------
 
 V vec(double x, double y, double z) { return V(volatile_load(x), volatile_load(y), volatile_load(z)); }
 
-// ---------------------------------------------------------------------------
-// Construction, assignment, comparison.
+// --- Construction, assignment, comparison --------------------------------------------
 
 TEST(VectorTemplate, ConstructorAndSetStoreTheComponentsInOrder) {
     const V v(1.5, -2.0, 3.25);
@@ -103,8 +101,7 @@ TEST(VectorTemplate, AVectorWithANaNEqualsNothing) {
     }
 }
 
-// ---------------------------------------------------------------------------
-// Sums, differences, negation, offsets.
+// --- Sums, differences, negation, offsets --------------------------------------------
 
 TEST(VectorTemplate, SumAndDifferenceLeaveTheOperands) {
     const V a = vec(5, 7, 9);
@@ -122,8 +119,7 @@ TEST(VectorTemplate, SumsAreRoundedOnceEach) {
     const V s = vec(p53, 0.1, -0.0) + vec(1, 0.2, -0.0);
     EXPECT_TRUE(zt::BitsAre(s, {p53, 0.30000000000000004, -0.0}));
     const V d = vec(S::inf(), S::max(), 0) - vec(S::inf(), S::lowest(), 0);
-    EXPECT_TRUE(std::isnan(d.x));
-    EXPECT_EQ(d.y, S::inf());
+    EXPECT_TRUE(zt::ValuesAre(d, {zt::nan_<double>(), S::inf(), 0}));
     EXPECT_TRUE(zt::BitsAre(vec(0, 0, 0) - vec(0, 0, 0), {0, 0, 0}));
     // 1 + (2^-53 + 2^-105) rounds up to 1 + 2^-52; through a wider type it
     // would round twice and give 1.
@@ -187,13 +183,10 @@ TEST(VectorTemplate, SubtractAssignAndTheVectorItself) {
     EXPECT_TRUE(zt::BitsAre(v, {0, 0, 0}));
     V w = vec(S::inf(), S::nan_payload(), 1);
     w -= same_object(w);  // the vector itself as operand
-    EXPECT_TRUE(std::isnan(w.x));
-    EXPECT_TRUE(std::isnan(w.y));
-    EXPECT_EQ(w.z, 0);
+    EXPECT_TRUE(zt::ValuesAre(w, {zt::nan_<double>(), zt::nan_<double>(), 0}));
 }
 
-// ---------------------------------------------------------------------------
-// Scaling, cross and dot products.
+// --- Scaling, cross and dot products -------------------------------------------------
 
 TEST(VectorTemplate, ScalingReadsTheFactorOnly) {
     const V v = vec(1, -2, 0);
@@ -259,8 +252,7 @@ TEST(VectorTemplate, DotAddsTheFirstTwoProductsFirst) {
     EXPECT_EQ(a.Dot(vec(p53, -p53, 1)), 1);
 }
 
-// ---------------------------------------------------------------------------
-// Mag, getLength, Normalize.
+// --- Mag, getLength, Normalize -------------------------------------------------------
 
 TEST(VectorTemplate, MagIsPlanarAndGetLengthIsFull) {
     V v = vec(3, 4, 12);
@@ -344,8 +336,7 @@ TEST(VectorTemplate, NormalizeDividesByTheLengthOrLeavesAZeroLengthVector) {
     // An infinite component: inf / inf is NaN, the others go to 0.
     V i = vec(S::inf(), 2, -3);
     i.Normalize();
-    EXPECT_TRUE(std::isnan(i.x));
-    EXPECT_TRUE(zt::BitsAre(V(0, i.y, i.z), {0, 0, -0.0}));
+    EXPECT_TRUE(zt::ValuesAre(i, {zt::nan_<double>(), 0, -0.0}));
 }
 
 TEST(VectorTemplate, NormalizeDividesEachComponentByTheLength) {
@@ -365,16 +356,13 @@ TEST(VectorTemplate, NormalizeOfAVectorWithANaNIsAllNaN) {
         V v = vec(3, 0, 4);
         (i == 0 ? v.x : i == 1 ? v.y : v.z) = volatile_load(S::nan_payload());
         v.Normalize();
-        EXPECT_TRUE(std::isnan(v.x)) << i;
-        EXPECT_TRUE(std::isnan(v.y)) << i;
-        EXPECT_TRUE(std::isnan(v.z)) << i;
+        EXPECT_TRUE(zt::ValuesAre(v, {zt::nan_<double>(), zt::nan_<double>(), zt::nan_<double>()})) << i;
     }
 }
 
-// ---------------------------------------------------------------------------
-// zoVector3d.
+// --- zoVector3d ----------------------------------------------------------------------
 
-TEST(Vector3d, ConstructorsStoreTheComponents) {
+TEST(VectorNamed, ConstructorsStoreTheComponents) {
     const N v(volatile_load(1.5), volatile_load(-0.0), volatile_load(S::nan_payload()));
     EXPECT_TRUE(zt::BitsAre(v, {1.5, -0.0, S::nan_payload()}));
     const N c(v);
@@ -386,7 +374,7 @@ TEST(Vector3d, ConstructorsStoreTheComponents) {
     EXPECT_TRUE(typeid(d) == typeid(N));
 }
 
-TEST(Vector3d, AssignmentCopiesTheBitsReturnsTheTargetAndKeepsTheClass) {
+TEST(VectorNamed, AssignmentCopiesTheBitsReturnsTheTargetAndKeepsTheClass) {
     const N src(volatile_load(-0.0), volatile_load(S::nan_payload()), volatile_load(-S::inf()));
     N dst(1, 2, 3);
     N& r = (dst = src);
@@ -401,7 +389,7 @@ TEST(Vector3d, AssignmentCopiesTheBitsReturnsTheTargetAndKeepsTheClass) {
     EXPECT_TRUE(zt::BitsAre(dst, {4, 5, 6}));
 }
 
-TEST(Vector3d, ScalingReturnsAZoVector3d) {
+TEST(VectorNamed, ScalingReturnsAZoVector3d) {
     N v(volatile_load(1), volatile_load(-2.5), volatile_load(-0.0));
     double two = volatile_load(2);
     const N r = v * two;
@@ -413,7 +401,7 @@ TEST(Vector3d, ScalingReturnsAZoVector3d) {
     EXPECT_TRUE(zt::BitsAre(v * big, {1e308, -S::inf(), -0.0}));
 }
 
-TEST(Vector3d, CrossProductReturnsAZoVector3d) {
+TEST(VectorNamed, CrossProductReturnsAZoVector3d) {
     N a(1, 2, 3);
     N b(4, 5, 6);
     const N r = a * b;
@@ -428,7 +416,7 @@ TEST(Vector3d, CrossProductReturnsAZoVector3d) {
     EXPECT_TRUE(zt::BitsAre(e2 * e1, {0, 0, -1}));
 }
 
-TEST(Vector3d, InheritedMembersReturnTheTemplateType) {
+TEST(VectorNamed, InheritedMembersReturnTheTemplateType) {
     N a(5, 7, 9);
     const N b(1, 2, 3);
     const V sum = a + b;
@@ -458,7 +446,7 @@ TEST(Vector3d, InheritedMembersReturnTheTemplateType) {
     EXPECT_TRUE(zt::BitsAre(z, {-0.0, 0, 0}));
 }
 
-TEST(Vector3d, TemplateProductsStillReachableThroughTheBase) {
+TEST(VectorNamed, TemplateProductsStillReachableThroughTheBase) {
     N a(1, 2, 3);
     N b(4, 5, 6);
     const V& base = a;
@@ -468,7 +456,7 @@ TEST(Vector3d, TemplateProductsStillReachableThroughTheBase) {
     EXPECT_TRUE(zt::BitsAre(base * s, {2, 4, 6}));
 }
 
-TEST(Vector3d, HeapObjectsAndArrays) {
+TEST(VectorNamed, HeapObjectsAndArrays) {
     N* p = new N(1, 2, 3);
     EXPECT_TRUE(zt::BitsAre(*p, {1, 2, 3}));
     delete p;
@@ -504,7 +492,7 @@ TEST(Vector3d, HeapObjectsAndArrays) {
     EXPECT_EQ(log, (std::vector<std::string>{"~probe 2", "~probe 1", "~probe 0", "delete[]"}));
 }
 
-TEST(Vector3d, FieldsAreXYZInOrder) {
+TEST(VectorNamed, FieldsAreXYZInOrder) {
     N v(1, 2, 3);
     const char* px = reinterpret_cast<const char*>(&v.x);
     EXPECT_EQ(reinterpret_cast<const char*>(&v.y) - px, static_cast<std::ptrdiff_t>(sizeof(double)));

@@ -19,15 +19,23 @@
 /// \snippet snippets.cpp colour
 class ZO_API zoColor4f {
 public:
-    float r;  ///< first component
-    float g;  ///< second component
-    float b;  ///< third component
-    float a;  ///< fourth component
+    /// first component
+    float r;
+    /// second component
+    float g;
+    /// third component
+    float b;
+    /// fourth component
+    float a;
 
-    ZO_EMIT zoColor4f() : r(0.0f), g(0.0f), b(0.0f), a(0.0f) {}                                ///< All four +0.0.
-    ZO_EMIT zoColor4f(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}  ///< Stored unchanged.
-    zoColor4f(const zoColor4f&) = default;  ///< The implicit copy: the four components, bit for bit.
-    ZO_EMIT ~zoColor4f() {}                 ///< Non-virtual; does nothing.
+    /// All four +0.0.
+    ZO_EMIT zoColor4f() : r(0.0f), g(0.0f), b(0.0f), a(0.0f) {}
+    /// Stored unchanged.
+    ZO_EMIT zoColor4f(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    /// The implicit copy: the four components, bit for bit.
+    zoColor4f(const zoColor4f&) = default;
+    /// Non-virtual; does nothing.
+    ZO_EMIT ~zoColor4f() {}
 
     /// Copies the four; returns *this.
     ZO_EMIT zoColor4f& operator=(const zoColor4f& c) {

@@ -10,12 +10,10 @@
 #ifndef ZO_COMMON_H
 #define ZO_COMMON_H
 
-// Where a helper goes: a helper used by one family lives in
-// zo/detail/<family>.h (rect.h, vector.h, queue.h); one shared by several
-// in zo/detail/<topic>.h (arith.h, fp.h, convert.h). A public header holds
-// its class and the includes it needs, nothing before the class but its
-// rule. The macros of the headers are defined in zo/detail/macros.h and
-// undefined again by zo/detail/unmacros.h (see there).
+// Where a new helper goes, and what a public header holds: see
+// docs/exports.md ("Where a helper goes"). The macros of the headers are
+// defined in zo/detail/macros.h and undefined again by zo/detail/unmacros.h
+// (see zo/detail/macros.h).
 
 // Standard headers come before any exported class (a polymorphic exported
 // class seen before <new> would make some tool chains export typeinfo of

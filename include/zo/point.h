@@ -28,13 +28,18 @@
 template <class T>
 class CzoPointT {
 public:
-    T x;  ///< horizontal coordinate
-    T y;  ///< vertical coordinate
+    /// horizontal coordinate
+    T x;
+    /// vertical coordinate
+    T y;
 
     // --- Construction and assignment ---
-    CzoPointT() {}                                         ///< Leaves x and y unset.
-    CzoPointT(const T& x_, const T& y_) : x(x_), y(y_) {}  ///< x = x_, y = y_, unchanged.
-    CzoPointT(const CzoPointT&) = default;                 ///< Trivial bit-for-bit copy.
+    /// Leaves x and y unset.
+    CzoPointT() {}
+    /// x = x_, y = y_, unchanged.
+    CzoPointT(const T& x_, const T& y_) : x(x_), y(y_) {}
+    /// Trivial bit-for-bit copy.
+    CzoPointT(const CzoPointT&) = default;
 
     /// Copies x and y; returns *this.
     CzoPointT& operator=(const CzoPointT& p) {
@@ -46,8 +51,10 @@ public:
     CzoPointT& operator=(CzoPointT&& p) { return operator=(static_cast<const CzoPointT&>(p)); }
 
     // --- Comparison ---
-    bool operator==(CzoPointT p) const { return (x == p.x) & (y == p.y); }  ///< x == p.x && y == p.y, exact.
-    bool operator!=(CzoPointT p) const { return !operator==(p); }           ///< !(*this == p): true with a NaN.
+    /// x == p.x && y == p.y, exact.
+    bool operator==(CzoPointT p) const { return (x == p.x) & (y == p.y); }
+    /// !(*this == p): true with a NaN.
+    bool operator!=(CzoPointT p) const { return !operator==(p); }
 
     // --- New points ---
     /// (x + p.x, y + p.y); wraps for long.
@@ -58,8 +65,10 @@ public:
     CzoPointT operator-() const { return CzoPointT(zo::detail::neg(x), zo::detail::neg(y)); }
 
     // --- In-place edits (return nothing) ---
-    void operator+=(CzoPointT p) { Offset(p.x, p.y); }  ///< Same as Offset(p.x, p.y).
-    void Offset(CzoPointT p) { Offset(p.x, p.y); }      ///< Same as Offset(p.x, p.y).
+    /// Same as Offset(p.x, p.y).
+    void operator+=(CzoPointT p) { Offset(p.x, p.y); }
+    /// Same as Offset(p.x, p.y).
+    void Offset(CzoPointT p) { Offset(p.x, p.y); }
 
     /// x += dx, then y += dy.
     void Offset(T dx, T dy) {
@@ -93,17 +102,22 @@ ZO_EXTERN_TEMPLATE(CzoPointT<double>)
 /// nothing converts a CzoPointT<long> into a CzoPoint.
 class ZO_API CzoPoint : public CzoPointT<long> {
 public:
-    ZO_EMIT CzoPoint() {}                                                          ///< Leaves x and y unset.
-    ZO_EMIT CzoPoint(const long& x_, const long& y_) : CzoPointT<long>(x_, y_) {}  ///< x = x_, y = y_.
-    ZO_EMIT CzoPoint(const CzoPoint& p) : CzoPointT<long>(p) {}                    ///< Copies x and y.
-    ZO_EMIT virtual ~CzoPoint() {}                                                 ///< Does nothing.
+    /// Leaves x and y unset.
+    ZO_EMIT CzoPoint() {}
+    /// x = x_, y = y_.
+    ZO_EMIT CzoPoint(const long& x_, const long& y_) : CzoPointT<long>(x_, y_) {}
+    /// Copies x and y.
+    ZO_EMIT CzoPoint(const CzoPoint& p) : CzoPointT<long>(p) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~CzoPoint() {}
 
     /// Copies x and y; returns *this.
     ZO_EMIT CzoPoint& operator=(const CzoPoint& p) {
         CzoPointT<long>::operator=(p);
         return *this;
     }
-    ZO_EMIT void test() { x = 10; }  ///< x = 10; y unchanged.
+    /// x = 10; y unchanged.
+    ZO_EMIT void test() { x = 10; }
 };
 
 /// The named point of float coordinates.
@@ -115,10 +129,14 @@ public:
 /// CzoPointT<float> into a CzoPointf.
 class ZO_API CzoPointf : public CzoPointT<float> {
 public:
-    ZO_EMIT CzoPointf() {}                                                             ///< Leaves x and y unset.
-    ZO_EMIT CzoPointf(const float& x_, const float& y_) : CzoPointT<float>(x_, y_) {}  ///< x = x_, y = y_.
-    ZO_EMIT CzoPointf(const CzoPointf& p) : CzoPointT<float>(p) {}                     ///< Copies x and y.
-    ZO_EMIT virtual ~CzoPointf() {}                                                    ///< Does nothing.
+    /// Leaves x and y unset.
+    ZO_EMIT CzoPointf() {}
+    /// x = x_, y = y_.
+    ZO_EMIT CzoPointf(const float& x_, const float& y_) : CzoPointT<float>(x_, y_) {}
+    /// Copies x and y.
+    ZO_EMIT CzoPointf(const CzoPointf& p) : CzoPointT<float>(p) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~CzoPointf() {}
 
     /// Copies x and y; returns *this.
     ZO_EMIT CzoPointf& operator=(const CzoPointf& p) {
@@ -136,10 +154,14 @@ public:
 /// CzoPointT<double> into a CzoPointd.
 class ZO_API CzoPointd : public CzoPointT<double> {
 public:
-    ZO_EMIT CzoPointd() {}                                                                ///< Leaves x and y unset.
-    ZO_EMIT CzoPointd(const double& x_, const double& y_) : CzoPointT<double>(x_, y_) {}  ///< x = x_, y = y_.
-    ZO_EMIT CzoPointd(const CzoPointd& p) : CzoPointT<double>(p) {}                       ///< Copies x and y.
-    ZO_EMIT virtual ~CzoPointd() {}                                                       ///< Does nothing.
+    /// Leaves x and y unset.
+    ZO_EMIT CzoPointd() {}
+    /// x = x_, y = y_.
+    ZO_EMIT CzoPointd(const double& x_, const double& y_) : CzoPointT<double>(x_, y_) {}
+    /// Copies x and y.
+    ZO_EMIT CzoPointd(const CzoPointd& p) : CzoPointT<double>(p) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~CzoPointd() {}
 
     /// Copies x and y; returns *this.
     ZO_EMIT CzoPointd& operator=(const CzoPointd& p) {

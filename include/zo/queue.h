@@ -44,8 +44,9 @@
 /// some 256 GiB). reserve(n) first makes it one growth.
 ///
 /// The queries have const twins (front() and back() of a const queue return
-/// pointers to const), and push(src, len) takes a const source too; each
-/// calls its member and gives the same result.
+/// pointers to const), and push(src, len) takes a const source too (a string
+/// literal, std::string::data()); each calls its member and gives the same
+/// result.
 ///
 /// Pointers from front() and back() stay valid until the next push or
 /// reserve that grows the buffer, or until the queue is destroyed. Writing
@@ -56,16 +57,24 @@
 /// \snippet snippets.cpp queue
 class ZO_API CzoQueue {
 public:
-    std::uint32_t head;      ///< offset in buffer of the first held byte
-    std::uint32_t count;     ///< number of bytes held
-    std::uint32_t capacity;  ///< size of buffer in bytes
-    char* buffer;            ///< the storage, owned: capacity bytes
+    /// offset in buffer of the first held byte
+    std::uint32_t head;
+    /// number of bytes held
+    std::uint32_t count;
+    /// size of buffer in bytes
+    std::uint32_t capacity;
+    /// the storage, owned: capacity bytes
+    char* buffer;
 
     // --- Construction, copying, destruction ---
-    CzoQueue();                              ///< Empty, with a new 1024-byte buffer; may throw std::bad_alloc.
-    CzoQueue(const CzoQueue& q);             ///< Deep copy: own buffer of q.capacity, same head, count and bytes.
-    CzoQueue& operator=(const CzoQueue& q);  ///< Deep copy as above; on a throw, *this is unchanged.
-    ~CzoQueue();                             ///< Releases buffer.
+    /// Empty, with a new 1024-byte buffer; may throw std::bad_alloc.
+    CzoQueue();
+    /// Deep copy: own buffer of q.capacity, same head, count and bytes.
+    CzoQueue(const CzoQueue& q);
+    /// Deep copy as above; on a throw, *this is unchanged.
+    CzoQueue& operator=(const CzoQueue& q);
+    /// Releases buffer.
+    ~CzoQueue();
 
     // --- Pushes ---
     /// Appends c; grows to 2 * capacity first when head + count >= capacity.
@@ -106,17 +115,22 @@ public:
         if (n != 0) std::memcpy(buffer + head + count, src, n);
         count += n;
     }
-    /// push(src, len) from a const source (a string literal, std::string::data()).
+    /// \copybrief CzoQueue::push(char*, int)
     ZO_EMIT ZO_GROWS void push(const char* src, int len) { push(const_cast<char*>(src), len); }
     /// push(nullptr, len) is push(char*, len) with a null source, as it was before the const source's push
-    /// (what a null source may do: above). The literals 0 and NULL, like any integer as the source, reach
-    /// the deleted push(Integer, int).
-    template <class Null, typename std::enable_if<std::is_same<Null, std::nullptr_t>::value, int>::type = 0>
+    /// (what a null source may do: above).
+    ///
+    /// The literals 0 and NULL, like any integer as the source, reach the deleted push(Integer, int): write nullptr.
+    template <class Null ZO_ENABLE_IF(std::is_same<Null, std::nullptr_t>::value)>
     ZO_GROWS void push(Null, int len) {
         push(static_cast<char*>(nullptr), len);
     }
-    template <class Integer, typename std::enable_if<std::is_integral<Integer>::value, int>::type = 0>
-    void push(Integer, int) = delete;  ///< An integer as the source does not compile: write nullptr for a null one.
+    /// An integer as the source does not compile: write nullptr for a null one.
+    ///
+    /// The compilers quote the declaration's line when a call reaches it, so
+    /// that line says what to write.
+    template <class Integer ZO_ENABLE_IF(std::is_integral<Integer>::value)>
+    void push(Integer, int) = delete;  // an integer as the source: write nullptr for a null one
 
     /// Makes capacity >= head + count + n + 1 (pushes of n more bytes do not grow); grows to max(that, 2 * capacity).
     ZO_EMIT ZO_GROWS void reserve(unsigned int n) {
@@ -132,22 +146,30 @@ public:
     // nothing is written through the cast.
     /// buffer + head: the oldest byte, or where the next byte goes when empty.
     ZO_EMIT char* front() { return buffer + head; }
-    ZO_EMIT const char* front() const { return const_cast<CzoQueue*>(this)->front(); }  ///< front() on a const queue.
+    /// \copybrief CzoQueue::front()
+    ZO_EMIT const char* front() const { return const_cast<CzoQueue*>(this)->front(); }
 
     /// The newest byte; nullptr when empty.
     ZO_EMIT char* back() { return count != 0 ? buffer + head + count - 1 : nullptr; }
-    ZO_EMIT const char* back() const { return const_cast<CzoQueue*>(this)->back(); }   ///< back() on a const queue.
-    ZO_EMIT bool empty() { return count == 0; }                                        ///< count == 0.
-    ZO_EMIT unsigned int size() { return count; }                                      ///< count.
-    ZO_EMIT bool empty() const { return const_cast<CzoQueue*>(this)->empty(); }        ///< empty() on a const queue.
-    ZO_EMIT unsigned int size() const { return const_cast<CzoQueue*>(this)->size(); }  ///< size() on a const queue.
+    /// \copybrief CzoQueue::back()
+    ZO_EMIT const char* back() const { return const_cast<CzoQueue*>(this)->back(); }
+
+    /// count == 0.
+    ZO_EMIT bool empty() { return count == 0; }
+    /// \copybrief CzoQueue::empty()
+    ZO_EMIT bool empty() const { return const_cast<CzoQueue*>(this)->empty(); }
+
+    /// count.
+    ZO_EMIT unsigned int size() { return count; }
+    /// \copybrief CzoQueue::size()
+    ZO_EMIT unsigned int size() const { return const_cast<CzoQueue*>(this)->size(); }
 
     // --- Pops ---
-    ZO_EMIT void pop() { pop(1); }  ///< Removes the oldest byte; does nothing on an empty queue.
+    /// Removes the oldest byte; does nothing on an empty queue.
+    ZO_EMIT void pop() { pop(1); }
 
     /// Removes the n oldest bytes; n >= size() empties the queue, and emptying
     /// sets head to 0; a negative n does nothing.
-    ///
     ZO_EMIT void pop(int n) {
         if (n < 0) return;
         if (static_cast<std::uint32_t>(n) >= count) {

@@ -37,7 +37,8 @@
 ///
 /// Each member that only reads a rectangle passed by non-const pointer, and
 /// each query not declared const, has a twin for a const operand or a const
-/// rectangle: it calls the member and gives the same result.
+/// rectangle (IntersectRect's and UnionRect's take either operand const, or
+/// both): it calls the member and gives the same result.
 ///
 /// CzoRectn (int), CzoRect (long), CzoRectf (float) and CzoRectd (double) are
 /// the named rectangles. Members inherited from the template that make a new
@@ -48,17 +49,26 @@
 template <class T>
 class CzoRectT {
 public:
-    T left;    ///< x of the left edge
-    T top;     ///< y of the top edge
-    T right;   ///< x of the right edge
-    T bottom;  ///< y of the bottom edge
+    /// x of the left edge
+    T left;
+    /// y of the top edge
+    T top;
+    /// x of the right edge
+    T right;
+    /// y of the bottom edge
+    T bottom;
 
     // --- Construction, copying, comparison ---
-    CzoRectT() {}                                                           ///< Leaves the edges unset.
-    CzoRectT(T l, T t, T r, T b) : left(l), top(t), right(r), bottom(b) {}  ///< Stored unchanged.
-    CzoRectT(const CzoRectT& r) : left(r.left), top(r.top), right(r.right), bottom(r.bottom) {}  ///< Bit-for-bit copy.
-    virtual ~CzoRectT() {}                                                                       ///< Does nothing.
-    void operator=(const CzoRectT& r) { CopyRect(&r); }  ///< Same as CopyRect(&r); returns nothing.
+    /// Leaves the edges unset.
+    CzoRectT() {}
+    /// Stored unchanged.
+    CzoRectT(T l, T t, T r, T b) : left(l), top(t), right(r), bottom(b) {}
+    /// Bit-for-bit copy.
+    CzoRectT(const CzoRectT& r) : left(r.left), top(r.top), right(r.right), bottom(r.bottom) {}
+    /// Does nothing.
+    virtual ~CzoRectT() {}
+    /// Same as CopyRect(&r); returns nothing.
+    void operator=(const CzoRectT& r) { CopyRect(&r); }
 
     /// Copies the four edges bit for bit.
     void CopyRect(const CzoRectT* r) {
@@ -67,13 +77,15 @@ public:
         right = r->right;
         bottom = r->bottom;
     }
-    bool operator==(const CzoRectT& r) const { return EqualRect(&r); }  ///< Same as EqualRect(&r).
+    /// Same as EqualRect(&r).
+    bool operator==(const CzoRectT& r) const { return EqualRect(&r); }
 
     /// All four edges equal, exact (+0 == -0, NaN unequal).
     bool EqualRect(const CzoRectT* r) const {
         return (left == r->left) & (top == r->top) & (right == r->right) & (bottom == r->bottom);
     }
-    bool operator!=(const CzoRectT& r) const { return !EqualRect(&r); }  ///< !EqualRect(&r): true with a NaN edge.
+    /// !EqualRect(&r): true with a NaN edge.
+    bool operator!=(const CzoRectT& r) const { return !EqualRect(&r); }
 
     // --- Editing (each returns nothing) ---
     /// left = l, top = t, right = r, bottom = b; not reordered.
@@ -83,8 +95,10 @@ public:
         right = r;
         bottom = b;
     }
-    void set(T l, T t, T r, T b) { SetRect(l, t, r, b); }     ///< Same as SetRect.
-    void SetRectEmpty() { SetRect(T(0), T(0), T(0), T(0)); }  ///< All four edges 0 (+0.0 for floating T).
+    /// Same as SetRect.
+    void set(T l, T t, T r, T b) { SetRect(l, t, r, b); }
+    /// All four edges 0 (+0.0 for floating T).
+    void SetRectEmpty() { SetRect(T(0), T(0), T(0), T(0)); }
 
     /// (left + dx, top + dy, right + dx, bottom + dy).
     void OffsetRect(T dx, T dy) {
@@ -96,7 +110,6 @@ public:
     /// right = (right - left) + x, then left = x: keeps the signed width (for
     /// floating T the width is rounded to T first; for integers this equals
     /// right + (x - left), wrapping).
-    ///
     void MoveToX(T x) {
         const T w = zo::detail::sub(right, left);
         left = x;
@@ -113,7 +126,8 @@ public:
         MoveToX(x);
         MoveToY(y);
     }
-    void InflateRect(T dx, T dy) { InflateRect(dx, dy, dx, dy); }  ///< (left - dx, top - dy, right + dx, bottom + dy).
+    /// (left - dx, top - dy, right + dx, bottom + dy).
+    void InflateRect(T dx, T dy) { InflateRect(dx, dy, dx, dy); }
 
     /// (left - l, top - t, right + r, bottom + b).
     void InflateRect(T l, T t, T r, T b) {
@@ -127,10 +141,14 @@ public:
     // written through the cast.
     /// d's edges as margins; d only read.
     void InflateRect(CzoRectT* d) { InflateRect(d->left, d->top, d->right, d->bottom); }
-    void InflateRect(const CzoRectT* d) { InflateRect(const_cast<CzoRectT*>(d)); }  ///< InflateRect(d) on a const d.
-    void operator+=(CzoRectT* d) { InflateRect(d); }                                ///< Same as InflateRect(d).
-    void operator+=(const CzoRectT* d) { operator+=(const_cast<CzoRectT*>(d)); }    ///< *this += d on a const d.
-    void DeflateRect(T dx, T dy) { DeflateRect(dx, dy, dx, dy); }  ///< (left + dx, top + dy, right - dx, bottom - dy).
+    /// \copybrief CzoRectT::InflateRect(CzoRectT*)
+    void InflateRect(const CzoRectT* d) { InflateRect(const_cast<CzoRectT*>(d)); }
+    /// Same as InflateRect(d).
+    void operator+=(CzoRectT* d) { InflateRect(d); }
+    /// \copybrief CzoRectT::operator+=(CzoRectT*)
+    void operator+=(const CzoRectT* d) { operator+=(const_cast<CzoRectT*>(d)); }
+    /// (left + dx, top + dy, right - dx, bottom - dy).
+    void DeflateRect(T dx, T dy) { DeflateRect(dx, dy, dx, dy); }
 
     /// (left + l, top + t, right - r, bottom - b).
     void DeflateRect(T l, T t, T r, T b) {
@@ -141,9 +159,12 @@ public:
     }
     /// d's edges as margins; d only read.
     void DeflateRect(CzoRectT* d) { DeflateRect(d->left, d->top, d->right, d->bottom); }
-    void DeflateRect(const CzoRectT* d) { DeflateRect(const_cast<CzoRectT*>(d)); }  ///< DeflateRect(d) on a const d.
-    void operator-=(CzoRectT* d) { DeflateRect(d); }                                ///< Same as DeflateRect(d).
-    void operator-=(const CzoRectT* d) { operator-=(const_cast<CzoRectT*>(d)); }    ///< *this -= d on a const d.
+    /// \copybrief CzoRectT::DeflateRect(CzoRectT*)
+    void DeflateRect(const CzoRectT* d) { DeflateRect(const_cast<CzoRectT*>(d)); }
+    /// Same as DeflateRect(d).
+    void operator-=(CzoRectT* d) { DeflateRect(d); }
+    /// \copybrief CzoRectT::operator-=(CzoRectT*)
+    void operator-=(const CzoRectT* d) { operator-=(const_cast<CzoRectT*>(d)); }
 
     /// A copy inflated by d: (left - d.left, ..., bottom + d.bottom).
     CzoRectT operator+(CzoRectT* d) const {
@@ -151,7 +172,7 @@ public:
         r.InflateRect(d);
         return r;
     }
-    /// *this + d on a const d.
+    /// \copybrief CzoRectT::operator+(CzoRectT*) const
     CzoRectT operator+(const CzoRectT* d) const { return operator+(const_cast<CzoRectT*>(d)); }
     /// A copy deflated by d: (left + d.left, ..., bottom - d.bottom).
     CzoRectT operator-(CzoRectT* d) const {
@@ -159,40 +180,52 @@ public:
         r.DeflateRect(d);
         return r;
     }
-    /// *this - d on a const d.
+    /// \copybrief CzoRectT::operator-(CzoRectT*) const
     CzoRectT operator-(const CzoRectT* d) const { return operator-(const_cast<CzoRectT*>(d)); }
     /// Swaps left and right if left > right, then top and bottom if
     /// top > bottom (strictly; a pair with a NaN is never swapped).
-    ///
     void NormalizeRect() {
         zo::detail::order(left, right);
         zo::detail::order(top, bottom);
     }
-    void setAlign() { NormalizeRect(); }                         ///< Same as NormalizeRect.
-    void SwapLeftRight() { zo::detail::exchange(left, right); }  ///< Exchanges left and right bit for bit.
-    void SwapTopBottom() { zo::detail::exchange(top, bottom); }  ///< Exchanges top and bottom bit for bit.
+    /// Same as NormalizeRect.
+    void setAlign() { NormalizeRect(); }
+    /// Exchanges left and right bit for bit.
+    void SwapLeftRight() { zo::detail::exchange(left, right); }
+    /// Exchanges top and bottom bit for bit.
+    void SwapTopBottom() { zo::detail::exchange(top, bottom); }
 
     // --- Measures ---
-    T Width() const { return zo::detail::sub(right, left); }   ///< right - left in T: signed, wraps for integers.
-    T Height() const { return zo::detail::sub(bottom, top); }  ///< bottom - top in T: signed, wraps for integers.
-    T getWidth() { return Width(); }                           ///< Same as Width.
-    T getWidth() const { return const_cast<CzoRectT*>(this)->getWidth(); }    ///< getWidth() on a const rectangle.
-    T getHeight() { return Height(); }                                        ///< Same as Height.
-    T getHeight() const { return const_cast<CzoRectT*>(this)->getHeight(); }  ///< getHeight() on a const rectangle.
+    /// right - left in T: signed, wraps for integers.
+    T Width() const { return zo::detail::sub(right, left); }
+    /// bottom - top in T: signed, wraps for integers.
+    T Height() const { return zo::detail::sub(bottom, top); }
+    /// Same as Width.
+    T getWidth() { return Width(); }
+    /// \copybrief CzoRectT::getWidth()
+    T getWidth() const { return const_cast<CzoRectT*>(this)->getWidth(); }
+    /// Same as Height.
+    T getHeight() { return Height(); }
+    /// \copybrief CzoRectT::getHeight()
+    T getHeight() const { return const_cast<CzoRectT*>(this)->getHeight(); }
 
     /// (right - left) * 0.5 + left in double (for float the difference is
-    /// rounded to float first and the result once to float). For integers:
-    /// the exact midpoint of left and left + (right - left, wrapped),
-    /// truncated toward zero, or T's minimum when that is out of range.
+    /// rounded to float first and the result once to float).
+    ///
+    /// For integers: the exact midpoint of left and left + (right - left,
+    /// wrapped), truncated toward zero, or T's minimum when that is out of
+    /// range.
     T getCenter() { return zo::detail::center(left, right); }
-    T getCenter() const { return const_cast<CzoRectT*>(this)->getCenter(); }    ///< getCenter() on a const rectangle.
-    T getVCenter() { return zo::detail::center(top, bottom); }                  ///< As getCenter, on top and bottom.
-    T getVCenter() const { return const_cast<CzoRectT*>(this)->getVCenter(); }  ///< getVCenter() on a const rectangle.
+    /// \copybrief CzoRectT::getCenter()
+    T getCenter() const { return const_cast<CzoRectT*>(this)->getCenter(); }
+    /// As getCenter, on top and bottom.
+    T getVCenter() { return zo::detail::center(top, bottom); }
+    /// \copybrief CzoRectT::getVCenter()
+    T getVCenter() const { return const_cast<CzoRectT*>(this)->getVCenter(); }
 
     // --- Tests ---
     /// left - right == 0 or top - bottom == 0, the differences taken in T:
     /// -0 and +0 edges are equal, equal infinities and NaN edges never count.
-    ///
     bool IsRectEmpty() const {
         return (zo::detail::sub(left, right) == T(0)) || (zo::detail::sub(top, bottom) == T(0));
     }
@@ -201,34 +234,34 @@ public:
     /// Inside unless x <= left, x >= right, y <= top or y >= bottom: for
     /// ordered values left < x < right and top < y < bottom, open on all four
     /// edges; a NaN coordinate or edge rejects nothing.
-    ///
     bool PtInRect(T x, T y) const { return !(x <= left) & !(x >= right) & !(y <= top) & !(y >= bottom); }
     /// min(left, right) <= x <= max(left, right), compared on the exact values
     /// in double (x is never narrowed to T); a NaN x or edge gives false.
-    ///
     bool getCheckWidthIn(double x) { return zo::detail::in_closed_range(left, right, x); }
-    /// getCheckWidthIn(x) on a const rectangle.
+    /// \copybrief CzoRectT::getCheckWidthIn(double)
     bool getCheckWidthIn(double x) const { return const_cast<CzoRectT*>(this)->getCheckWidthIn(x); }
     /// As getCheckWidthIn, on top and bottom.
     bool getCheckHeightIn(double y) { return zo::detail::in_closed_range(top, bottom, y); }
-    /// getCheckHeightIn(y) on a const rectangle.
+    /// \copybrief CzoRectT::getCheckHeightIn(double)
     bool getCheckHeightIn(double y) const { return const_cast<CzoRectT*>(this)->getCheckHeightIn(y); }
     /// Both ranges hold.
     bool getCheckAreaIn(double x, double y) { return getCheckWidthIn(x) && getCheckHeightIn(y); }
-    /// getCheckAreaIn(x, y) on a const rectangle.
+    /// \copybrief CzoRectT::getCheckAreaIn(double, double)
     bool getCheckAreaIn(double x, double y) const { return const_cast<CzoRectT*>(this)->getCheckAreaIn(x, y); }
 
     // --- Scaling ---
     /// A new rectangle whose every edge is float(edge) * float(multiplier) / float(divisor),
-    /// each step in single precision. A zero divisor gives +-infinity, signed
-    /// as the product (flipped by a divisor of -0.0), or NaN for a zero or NaN
-    /// product. Integer T: the quotient truncated toward zero, or T's minimum
-    /// when it is NaN, infinite or out of range (so every edge, for a zero
-    /// divisor). double (CzoRectd): the edges, the multiplier and the divisor
-    /// are rounded to float first, to 24 significant bits: a magnitude of
-    /// 2^128 - 2^103 (about 3.4e38) or more becomes +-infinity, an edge of
-    /// 1e300 even with MulDiv(1, 1), and one of 2^-150 or less a zero of its
-    /// sign; the float quotient is widened back. this is unchanged.
+    /// each step in single precision.
+    ///
+    /// A zero divisor gives +-infinity, signed as the product (flipped by a
+    /// divisor of -0.0), or NaN for a zero or NaN product. Integer T: the
+    /// quotient truncated toward zero, or T's minimum when it is NaN,
+    /// infinite or out of range (so every edge, for a zero divisor). double
+    /// (CzoRectd): the edges, the multiplier and the divisor are rounded to
+    /// float first, to 24 significant bits: a magnitude of 2^128 - 2^103
+    /// (about 3.4e38) or more becomes +-infinity, an edge of 1e300 even with
+    /// MulDiv(1, 1), and one of 2^-150 or less a zero of its sign; the float
+    /// quotient is widened back. this is unchanged.
     CzoRectT MulDiv(T multiplier, T divisor) const {
         const float m = static_cast<float>(multiplier);
         const float d = static_cast<float>(divisor);
@@ -259,7 +292,7 @@ public:
         bottom = keep(bt, hit);
         return hit;
     }
-    /// IntersectRect(a, b) on const operands (either or both), with the same result.
+    /// \copybrief CzoRectT::IntersectRect(CzoRectT*, CzoRectT*)
     bool IntersectRect(const CzoRectT* a, const CzoRectT* b) {
         return IntersectRect(const_cast<CzoRectT*>(a), const_cast<CzoRectT*>(b));
     }
@@ -281,7 +314,7 @@ public:
         bottom = a->bottom > b->bottom ? a->bottom : b->bottom;
         return zo::detail::overlap(a, b);
     }
-    /// UnionRect(a, b) on const operands (either or both), with the same result.
+    /// \copybrief CzoRectT::UnionRect(CzoRectT*, CzoRectT*)
     bool UnionRect(const CzoRectT* a, const CzoRectT* b) {
         return UnionRect(const_cast<CzoRectT*>(a), const_cast<CzoRectT*>(b));
     }
@@ -303,10 +336,14 @@ ZO_EXTERN_TEMPLATE(CzoRectT<double>)
 /// CzoRectT<int> (copy one in with CopyRect).
 class ZO_API CzoRectn : public CzoRectT<int> {
 public:
-    ZO_EMIT CzoRectn() {}                                                        ///< Leaves the edges unset.
-    ZO_EMIT CzoRectn(int l, int t, int r, int b) : CzoRectT<int>(l, t, r, b) {}  ///< Stored unchanged.
-    ZO_EMIT CzoRectn(const CzoRectn& r) : CzoRectT<int>(r) {}                    ///< Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRectn() {}                                               ///< Does nothing.
+    /// Leaves the edges unset.
+    ZO_EMIT CzoRectn() {}
+    /// Stored unchanged.
+    ZO_EMIT CzoRectn(int l, int t, int r, int b) : CzoRectT<int>(l, t, r, b) {}
+    /// Bit-for-bit copy.
+    ZO_EMIT CzoRectn(const CzoRectn& r) : CzoRectT<int>(r) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~CzoRectn() {}
 
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRectn& operator=(const CzoRectn& r) {
@@ -326,10 +363,14 @@ public:
 /// CzoRectT<long> (copy one in with CopyRect).
 class ZO_API CzoRect : public CzoRectT<long> {
 public:
-    ZO_EMIT CzoRect() {}                                                             ///< Leaves the edges unset.
-    ZO_EMIT CzoRect(long l, long t, long r, long b) : CzoRectT<long>(l, t, r, b) {}  ///< Stored unchanged.
-    ZO_EMIT CzoRect(const CzoRect& r) : CzoRectT<long>(r) {}                         ///< Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRect() {}                                                    ///< Does nothing.
+    /// Leaves the edges unset.
+    ZO_EMIT CzoRect() {}
+    /// Stored unchanged.
+    ZO_EMIT CzoRect(long l, long t, long r, long b) : CzoRectT<long>(l, t, r, b) {}
+    /// Bit-for-bit copy.
+    ZO_EMIT CzoRect(const CzoRect& r) : CzoRectT<long>(r) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~CzoRect() {}
 
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRect& operator=(const CzoRect& r) {
@@ -337,21 +378,28 @@ public:
         return *this;
     }
 
-    ZO_EMIT const CzoPoint TopLeft() const { return CzoPoint(left, top); }          ///< (left, top).
-    ZO_EMIT CzoPoint TopLeft() { return CzoPoint(left, top); }                      ///< (left, top).
-    ZO_EMIT const CzoPoint BottomRight() const { return CzoPoint(right, bottom); }  ///< (right, bottom).
-    ZO_EMIT CzoPoint BottomRight() { return CzoPoint(right, bottom); }              ///< (right, bottom).
+    /// (left, top).
+    ZO_EMIT CzoPoint TopLeft() { return CzoPoint(left, top); }
+    /// \copybrief CzoRect::TopLeft()
+    ZO_EMIT const CzoPoint TopLeft() const { return CzoPoint(left, top); }
+    /// (right, bottom).
+    ZO_EMIT CzoPoint BottomRight() { return CzoPoint(right, bottom); }
+    /// \copybrief CzoRect::BottomRight()
+    ZO_EMIT const CzoPoint BottomRight() const { return CzoPoint(right, bottom); }
 
     /// ((right - left) / 2 + left, (bottom - top) / 2 + top): the span halved
     /// with truncation toward zero before the near edge is added, wrapping at
-    /// the width of long. Unlike getCenter: for left -5, right 0 it gives -3.
+    /// the width of long.
+    ///
+    /// Unlike getCenter: for left -5, right 0 it gives -3.
     ZO_EMIT CzoPoint CenterPoint() const {
         using zo::detail::add;
         using zo::detail::sub;
         return CzoPoint(add(sub(right, left) / 2, left), add(sub(bottom, top) / 2, top));
     }
     using CzoRectT<long>::PtInRect;
-    ZO_EMIT bool PtInRect(CzoPoint p) const { return PtInRect(p.x, p.y); }  ///< Same as PtInRect(p.x, p.y).
+    /// Same as PtInRect(p.x, p.y).
+    ZO_EMIT bool PtInRect(CzoPoint p) const { return PtInRect(p.x, p.y); }
 };
 
 /// The named rectangle of float edges.
@@ -363,10 +411,14 @@ public:
 /// CzoRectT<float> (copy one in with CopyRect).
 class ZO_API CzoRectf : public CzoRectT<float> {
 public:
-    ZO_EMIT CzoRectf() {}                                                                  ///< Leaves the edges unset.
-    ZO_EMIT CzoRectf(float l, float t, float r, float b) : CzoRectT<float>(l, t, r, b) {}  ///< Stored unchanged.
-    ZO_EMIT CzoRectf(const CzoRectf& r) : CzoRectT<float>(r) {}                            ///< Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRectf() {}                                                         ///< Does nothing.
+    /// Leaves the edges unset.
+    ZO_EMIT CzoRectf() {}
+    /// Stored unchanged.
+    ZO_EMIT CzoRectf(float l, float t, float r, float b) : CzoRectT<float>(l, t, r, b) {}
+    /// Bit-for-bit copy.
+    ZO_EMIT CzoRectf(const CzoRectf& r) : CzoRectT<float>(r) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~CzoRectf() {}
 
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRectf& operator=(const CzoRectf& r) {
@@ -385,10 +437,14 @@ public:
 /// (copy one in with CopyRect).
 class ZO_API CzoRectd : public CzoRectT<double> {
 public:
-    ZO_EMIT CzoRectd() {}  ///< Leaves the edges unset.
-    ZO_EMIT CzoRectd(double l, double t, double r, double b) : CzoRectT<double>(l, t, r, b) {}  ///< Stored unchanged.
-    ZO_EMIT CzoRectd(const CzoRectd& r) : CzoRectT<double>(r) {}                                ///< Bit-for-bit copy.
-    ZO_EMIT virtual ~CzoRectd() {}                                                              ///< Does nothing.
+    /// Leaves the edges unset.
+    ZO_EMIT CzoRectd() {}
+    /// Stored unchanged.
+    ZO_EMIT CzoRectd(double l, double t, double r, double b) : CzoRectT<double>(l, t, r, b) {}
+    /// Bit-for-bit copy.
+    ZO_EMIT CzoRectd(const CzoRectd& r) : CzoRectT<double>(r) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~CzoRectd() {}
 
     /// Copies the edges; returns *this.
     ZO_EMIT CzoRectd& operator=(const CzoRectd& r) {
@@ -396,20 +452,24 @@ public:
         return *this;
     }
 
-    ZO_EMIT const CzoPointd TopLeft() const { return CzoPointd(left, top); }          ///< (left, top).
-    ZO_EMIT CzoPointd TopLeft() { return CzoPointd(left, top); }                      ///< (left, top).
-    ZO_EMIT const CzoPointd BottomRight() const { return CzoPointd(right, bottom); }  ///< (right, bottom).
-    ZO_EMIT CzoPointd BottomRight() { return CzoPointd(right, bottom); }              ///< (right, bottom).
+    /// (left, top).
+    ZO_EMIT CzoPointd TopLeft() { return CzoPointd(left, top); }
+    /// \copybrief CzoRectd::TopLeft()
+    ZO_EMIT const CzoPointd TopLeft() const { return CzoPointd(left, top); }
+    /// (right, bottom).
+    ZO_EMIT CzoPointd BottomRight() { return CzoPointd(right, bottom); }
+    /// \copybrief CzoRectd::BottomRight()
+    ZO_EMIT const CzoPointd BottomRight() const { return CzoPointd(right, bottom); }
 
     /// ((right - left) * 0.5 + left, (bottom - top) * 0.5 + top), each step
     /// rounded to double: the span is halved before the near edge is added.
-    ///
     ZO_EMIT CzoPointd CenterPoint() const {
         using zo::detail::mul;
         return CzoPointd(mul(right - left, 0.5) + left, mul(bottom - top, 0.5) + top);
     }
     using CzoRectT<double>::PtInRect;
-    ZO_EMIT bool PtInRect(CzoPointd p) const { return PtInRect(p.x, p.y); }  ///< Same as PtInRect(p.x, p.y).
+    /// Same as PtInRect(p.x, p.y).
+    ZO_EMIT bool PtInRect(CzoPointd p) const { return PtInRect(p.x, p.y); }
 };
 
 #include "zo/detail/unmacros.h"

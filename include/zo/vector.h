@@ -38,14 +38,20 @@
 template <class T>
 class CzoVectorT {
 public:
-    T x;  ///< first component
-    T y;  ///< second component
-    T z;  ///< third component
+    /// first component
+    T x;
+    /// second component
+    T y;
+    /// third component
+    T z;
 
     // --- Construction and assignment ---
-    CzoVectorT() {}                                                             ///< Leaves x, y, z unset.
-    CzoVectorT(const T& x_, const T& y_, const T& z_) : x(x_), y(y_), z(z_) {}  ///< Stored unchanged.
-    CzoVectorT(const CzoVectorT&) = default;                                    ///< Trivial bit-for-bit copy.
+    /// Leaves x, y, z unset.
+    CzoVectorT() {}
+    /// Stored unchanged.
+    CzoVectorT(const T& x_, const T& y_, const T& z_) : x(x_), y(y_), z(z_) {}
+    /// Trivial bit-for-bit copy.
+    CzoVectorT(const CzoVectorT&) = default;
 
     /// Copies x, y, z; returns *this.
     CzoVectorT& operator=(const CzoVectorT& v) {
@@ -58,14 +64,17 @@ public:
     CzoVectorT& operator=(CzoVectorT&& v) { return operator=(static_cast<const CzoVectorT&>(v)); }
 
     // --- Comparison ---
-    bool operator==(CzoVectorT v) const { return (x == v.x) & (y == v.y) & (z == v.z); }  ///< All three equal, exact.
-    bool operator!=(CzoVectorT v) const { return !operator==(v); }  ///< !(*this == v): true with a NaN.
+    /// All three equal, exact.
+    bool operator==(CzoVectorT v) const { return (x == v.x) & (y == v.y) & (z == v.z); }
+    /// !(*this == v): true with a NaN.
+    bool operator!=(CzoVectorT v) const { return !operator==(v); }
 
     // --- New vectors ---
-    CzoVectorT operator*(T& s) const { return CzoVectorT(x * s, y * s, z * s); }  ///< (x*s, y*s, z*s); s only read.
+    /// (x*s, y*s, z*s); s only read.
+    CzoVectorT operator*(T& s) const { return CzoVectorT(x * s, y * s, z * s); }
     // The const twins below call the member before them, which only reads
     // the operand (or, for a query, *this): nothing is written through the cast.
-    /// *this * s for a const s or a temporary (a literal: v * 2.0).
+    /// \copybrief CzoVectorT::operator*(T&) const
     CzoVectorT operator*(const T& s) const { return operator*(const_cast<T&>(s)); }
 
     /// Cross product this x v; v only read.
@@ -75,15 +84,20 @@ public:
                           mul(z, v.x) - mul(x, v.z),   // z*v.x - x*v.z
                           mul(x, v.y) - mul(y, v.x));  // x*v.y - y*v.x
     }
-    /// *this * v (the cross product) for a const v or a temporary.
+    /// \copybrief CzoVectorT::operator*(CzoVectorT&) const
     CzoVectorT operator*(const CzoVectorT& v) const { return operator*(const_cast<CzoVectorT&>(v)); }
-    CzoVectorT operator+(CzoVectorT v) const { return CzoVectorT(x + v.x, y + v.y, z + v.z); }  ///< Component sums.
-    CzoVectorT operator-(CzoVectorT v) const { return CzoVectorT(x - v.x, y - v.y, z - v.z); }  ///< this minus v.
-    CzoVectorT operator-() const { return CzoVectorT(-x, -y, -z); }  ///< Sign flip: +0 gives -0, NaN payload kept.
+    /// Component sums.
+    CzoVectorT operator+(CzoVectorT v) const { return CzoVectorT(x + v.x, y + v.y, z + v.z); }
+    /// this minus v.
+    CzoVectorT operator-(CzoVectorT v) const { return CzoVectorT(x - v.x, y - v.y, z - v.z); }
+    /// Sign flip: +0 gives -0, NaN payload kept.
+    CzoVectorT operator-() const { return CzoVectorT(-x, -y, -z); }
 
     // --- In-place edits (return nothing) ---
-    void operator+=(CzoVectorT v) { Offset(v.x, v.y, v.z); }  ///< Same as Offset(v.x, v.y, v.z).
-    void Offset(CzoVectorT v) { Offset(v.x, v.y, v.z); }      ///< Same as Offset(v.x, v.y, v.z).
+    /// Same as Offset(v.x, v.y, v.z).
+    void operator+=(CzoVectorT v) { Offset(v.x, v.y, v.z); }
+    /// Same as Offset(v.x, v.y, v.z).
+    void Offset(CzoVectorT v) { Offset(v.x, v.y, v.z); }
 
     /// x += dx, y += dy, z += dz.
     void Offset(T dx, T dy, T dz) {
@@ -115,14 +129,16 @@ public:
         return (mul(x, v.x) + mul(y, v.y)) + mul(z, v.z);
 #endif
     }
-    T Dot(CzoVectorT v) const { return const_cast<CzoVectorT*>(this)->Dot(v); }  ///< Dot(v) on a const vector.
+    /// \copybrief CzoVectorT::Dot(CzoVectorT)
+    T Dot(CzoVectorT v) const { return const_cast<CzoVectorT*>(this)->Dot(v); }
 
     /// sqrt(x*x + y*y): the length in the x-y plane; z takes no part.
     T Mag() {
         using zo::detail::mul;
         return std::sqrt(mul(x, x) + mul(y, y));
     }
-    T Mag() const { return const_cast<CzoVectorT*>(this)->Mag(); }  ///< Mag() on a const vector.
+    /// \copybrief CzoVectorT::Mag()
+    T Mag() const { return const_cast<CzoVectorT*>(this)->Mag(); }
 
     /// sqrt((x*x + y*y) + z*z), correctly rounded square root.
     T getLength() {
@@ -134,12 +150,15 @@ public:
         return std::sqrt((mul(x, x) + mul(y, y)) + mul(z, z));
 #endif
     }
-    T getLength() const { return const_cast<CzoVectorT*>(this)->getLength(); }  ///< getLength() on a const vector.
+    /// \copybrief CzoVectorT::getLength()
+    T getLength() const { return const_cast<CzoVectorT*>(this)->getLength(); }
 
     /// L = getLength(); L becomes 1 if L == 0 (a NaN L stays); then x /= L,
-    /// y /= L, z /= L (three divisions, no reciprocal). A vector whose squared
-    /// length underflows to 0 is left as it is; one whose squared length
-    /// overflows to infinity becomes (+-0, +-0, +-0); a NaN makes all NaN.
+    /// y /= L, z /= L (three divisions, no reciprocal).
+    ///
+    /// A vector whose squared length underflows to 0 is left as it is; one
+    /// whose squared length overflows to infinity becomes (+-0, +-0, +-0); a
+    /// NaN makes all NaN.
     void Normalize() {
         T len = getLength();
         if (len == T(0)) len = T(1);
@@ -157,16 +176,20 @@ ZO_EXTERN_TEMPLATE(CzoVectorT<double>)
 ///
 /// CzoVectorT<double> (whose page has the rules of every vector) plus a virtual
 /// destructor, its own constructors and copy assignment, and scaling and cross
-/// product that return a zoVector3d. The inherited sums and differences return
+/// product that return a zoVector3d (each with a twin for a const vector or
+/// operand, a literal scale included). The inherited sums and differences return
 /// CzoVectorT<double>; nothing converts a CzoVectorT<double> into a zoVector3d.
 class ZO_API zoVector3d : public CzoVectorT<double> {
 public:
-    ZO_EMIT zoVector3d() {}  ///< Leaves x, y, z unset.
+    /// Leaves x, y, z unset.
+    ZO_EMIT zoVector3d() {}
 
     /// Stored unchanged.
     ZO_EMIT zoVector3d(const double& x_, const double& y_, const double& z_) : CzoVectorT<double>(x_, y_, z_) {}
-    ZO_EMIT zoVector3d(const zoVector3d& v) : CzoVectorT<double>(v) {}  ///< Copies x, y, z.
-    ZO_EMIT virtual ~zoVector3d() {}                                    ///< Does nothing.
+    /// Copies x, y, z.
+    ZO_EMIT zoVector3d(const zoVector3d& v) : CzoVectorT<double>(v) {}
+    /// Does nothing.
+    ZO_EMIT virtual ~zoVector3d() {}
 
     /// Copies x, y, z; returns *this.
     ZO_EMIT zoVector3d& operator=(const zoVector3d& v) {
@@ -178,7 +201,7 @@ public:
         const CzoVectorT<double> r = CzoVectorT<double>::operator*(s);
         return zoVector3d(r.x, r.y, r.z);
     }
-    /// *this * s as a zoVector3d, on a const vector or a const s (a literal included).
+    /// \copybrief zoVector3d::operator*(double&)
     ZO_EMIT zoVector3d operator*(const double& s) const {
         return const_cast<zoVector3d*>(this)->operator*(const_cast<double&>(s));
     }
@@ -187,7 +210,7 @@ public:
         const CzoVectorT<double> r = CzoVectorT<double>::operator*(v);
         return zoVector3d(r.x, r.y, r.z);
     }
-    /// *this * v (the cross product) as a zoVector3d, on a const vector or a const v.
+    /// \copybrief zoVector3d::operator*(zoVector3d&)
     ZO_EMIT zoVector3d operator*(const zoVector3d& v) const {
         return const_cast<zoVector3d*>(this)->operator*(const_cast<zoVector3d&>(v));
     }

@@ -1,6 +1,7 @@
 /// \file
-/// zo: geometric value types. Includes every family of the library and
-/// <zo/version.h>.
+/// zo: geometric value types.
+///
+/// Includes every family of the library and <zo/version.h>.
 #ifndef ZO_ZO_H
 #define ZO_ZO_H
 

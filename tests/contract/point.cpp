@@ -35,7 +35,7 @@ using call_SetPoint = decltype(std::declval<R>().SetPoint(0, 0));
 template <class R>
 using call_test = decltype(std::declval<R>().test());
 
-// --- CzoPointT<T> -----------------------------------------------------------------
+// --- CzoPointT<T> --------------------------------------------------------------------
 
 template <class T>
 struct TemplateContract {
@@ -81,7 +81,7 @@ static_assert(!std::is_constructible<CzoPointT<double>, CzoPointT<float>>::value
 static_assert(!std::is_constructible<CzoPointT<double>, CzoPointT<long>>::value, "");
 static_assert(!std::is_assignable<CzoPointT<long>&, CzoPointT<double>>::value, "");
 
-// --- The named points -------------------------------------------------------------
+// --- The named points ----------------------------------------------------------------
 
 template <class N, class T>
 struct NamedContract {

@@ -28,7 +28,7 @@ using zt::call_plus;
 using zt::call_plus_assign;
 using zt::is_detected;
 
-// --- Call forms (the operators' are in support/operators.h) ------------------------
+// --- Call forms (the operators' are in support/operators.h) --------------------------
 
 template <class R, class P>
 using call_InflatePtr = decltype(std::declval<R>().InflateRect(std::declval<P>()));
@@ -65,7 +65,7 @@ struct FourFieldsAndVptr {
     T a, b, c, d;
 };
 
-// --- CzoRectT<T> ----------------------------------------------------------------
+// --- CzoRectT<T> ---------------------------------------------------------------------
 
 template <class T>
 struct TemplateContract {
@@ -109,7 +109,7 @@ template struct TemplateContract<long>;
 template struct TemplateContract<float>;
 template struct TemplateContract<double>;
 
-// --- The named classes: CzoRectn, CzoRect, CzoRectf, CzoRectd ---------------------
+// --- The named classes: CzoRectn, CzoRect, CzoRectf, CzoRectd ------------------------
 
 template <class N, class T>
 struct NamedContract {

@@ -75,7 +75,7 @@ struct Arg<const CzoRectT<T>*, C> {
 #define ZT_FAMILY(family) ZT_CLASSES_##family(ZT_CLASS_PROBE) ZT_INSTANCES_##family(ZT_INSTANTIATE)
 ZT_FAMILIES(ZT_FAMILY)
 
-// --- The operands that callers pass, beyond the rows' own types -----------------------
+// --- The operands that callers pass, beyond the rows' own types ----------------------
 
 // A named rectangle's calls with pointers to named rectangles.
 template struct TwinCalls_CzoRectT<CzoRectn, int>;
@@ -102,7 +102,7 @@ static_assert(is_detected<call_push_sized, CzoQueue&, char*, int>::value &&
                   is_detected<call_push_sized, CzoQueue&, const char*, int>::value,
               "a typed null pointer of either kind is fine");
 
-// --- An integer as the source changes no call that compiled before it -----------------
+// --- An integer as the source changes no call that compiled before it ----------------
 //
 // push(Integer, int) is deleted, and takes every call whose source is an
 // integer: 0, NULL and 0L, which fitted both block pushes alike before it,

@@ -39,7 +39,7 @@ using call_getLength = decltype(std::declval<R>().getLength());
 template <class R>
 using call_Normalize = decltype(std::declval<R>().Normalize());
 
-// --- CzoVectorT<double> -------------------------------------------------------------
+// --- CzoVectorT<double> --------------------------------------------------------------
 
 // Each member's type, and which members a const vector offers, hold by
 // contract/members.cpp for every row of the member list. Assigning a
@@ -76,7 +76,7 @@ static_assert(std::is_same<decltype(V::x), double>::value && std::is_same<declty
                   std::is_same<decltype(V::z), double>::value,
               "the fields are double");
 
-// --- zoVector3d -------------------------------------------------------------------------
+// --- zoVector3d ----------------------------------------------------------------------
 
 static_assert(std::is_base_of<V, N>::value && std::is_convertible<N*, V*>::value, "public base CzoVectorT<double>");
 static_assert(std::is_polymorphic<N>::value && std::has_virtual_destructor<N>::value, "virtual destructor");

@@ -58,7 +58,7 @@ int zo_check_common() {
 }
 #endif
 
-// --- Every member of every listed class -----------------------------------------
+// --- Every member of every listed class ----------------------------------------------
 // The member tables of zt_members.h (written from tests/exports/expected.txt)
 // give each member's call, with arguments made by zo_check_arg: every
 // constructor builds an object and every member function is called on one
@@ -155,7 +155,7 @@ void zo_check_call(F f) {
     ZT_CLASSES_##family(ZT_CHECK_CLASS) void zo_check_members_##family() { ZT_INSTANCES_##family(ZT_CHECK_INSTANCE) }
 #endif
 
-// --- Per family: the members in use, beyond their own calls ------------------------
+// --- Per family: the members in use, beyond their own calls --------------------------
 #if defined(ZO_CHECK_POINT)
 ZT_CHECK_FAMILY(point)
 int zo_check_point() {

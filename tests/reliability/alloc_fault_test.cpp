@@ -246,10 +246,10 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class AllocationFaults : public zt::CatchingTest, public ::testing::WithParamInterface<Case> {};
+class QueueAllocationFaults : public zt::CatchingTest, public ::testing::WithParamInterface<Case> {};
 
 // Every allocation of the scenario fails once, in its own run.
-TEST_P(AllocationFaults, EveryAllocationFailsOnceAndTheQueueKeepsTheStrongGuarantee) {
+TEST_P(QueueAllocationFaults, EveryAllocationFailsOnceAndTheQueueKeepsTheStrongGuarantee) {
     const Scenario scenario = GetParam().scenario;
     const long long live = plan.allocations - plan.releases;
     std::vector<State> want;
@@ -284,7 +284,7 @@ TEST_P(AllocationFaults, EveryAllocationFailsOnceAndTheQueueKeepsTheStrongGuaran
     RecordProperty("fault_points", static_cast<int>(total));
 }
 
-INSTANTIATE_TEST_SUITE_P(Queue, AllocationFaults,
+INSTANTIATE_TEST_SUITE_P(, QueueAllocationFaults,
                          ::testing::Values(Case{"SinglePushes", single_pushes}, Case{"BlockPushes", block_pushes},
                                            Case{"Reserves", reserves}, Case{"CopyConstruction", copy_construction},
                                            Case{"CopyAssignment", copy_assignment}),

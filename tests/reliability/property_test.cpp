@@ -33,7 +33,7 @@ namespace {
 
 using zt::Edges;
 
-// --- Generators ------------------------------------------------------------------
+// --- Generators ----------------------------------------------------------------------
 
 using zt::gen_coordinate;
 
@@ -79,7 +79,7 @@ CzoRectT<T> rect(const Edges<T>& e) {
 using zt::same_bits;
 using zt::same_value;
 
-// --- Ties ---------------------------------------------------------------------------
+// --- Ties ----------------------------------------------------------------------------
 
 // Every tie that the generator makes (each edge, each kind) between an
 // ordinary rectangle and its partner: the intersection and the union agree
@@ -121,7 +121,7 @@ TEST(RectTies, LongTiesFollowTheModel) { ties_follow_the_model<long>(); }
 TEST(RectTies, FloatTiesFollowTheModel) { ties_follow_the_model<float>(); }
 TEST(RectTies, DoubleTiesFollowTheModel) { ties_follow_the_model<double>(); }
 
-// --- Identities --------------------------------------------------------------------
+// --- Identities ----------------------------------------------------------------------
 
 template <class T>
 void intersection_lies_inside_both_operands() {
@@ -253,7 +253,7 @@ ZO_RECT_PROPERTIES(long)
 ZO_RECT_PROPERTIES(float)
 ZO_RECT_PROPERTIES(double)
 
-// --- The queue ---------------------------------------------------------------------
+// --- The queue -----------------------------------------------------------------------
 
 rc::Gen<zt::QueueOp> queue_op() {
     return rc::gen::exec([] {

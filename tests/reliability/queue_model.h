@@ -184,7 +184,7 @@ public:
     }
 
 private:
-    // --- The checks -------------------------------------------------------
+    // --- The checks ------------------------------------------------------------------
     // The cheap part: fields, size, empty, front, back, the invariant.
     void check_fields(int s, const char* what) {
         CzoQueue& q = *queues_[s];
@@ -235,7 +235,7 @@ private:
                 format("%s: queue %d %s its buffer", what, s, grew ? "grew but kept" : "did not grow but replaced"));
     }
 
-    // --- Pushes -----------------------------------------------------------
+    // --- Pushes ----------------------------------------------------------------------
     // push(c) on queue s; full says whether to compare every byte afterwards.
     void push_one(int s, char c, bool full) {
         QueueModel& m = models_[s];
@@ -407,7 +407,7 @@ private:
         check(s, "reserve(n)");
     }
 
-    // --- Pops -------------------------------------------------------------
+    // --- Pops ------------------------------------------------------------------------
     void pop_one(int s) {
         ++applied_;
         QueueModel& m = models_[s];
@@ -473,7 +473,7 @@ private:
         check(s, "pop(n)");
     }
 
-    // --- Copies -----------------------------------------------------------
+    // --- Copies ----------------------------------------------------------------------
     void copy_construct(int s, int from) {
         ++applied_;
         std::unique_ptr<CzoQueue> copy(new CzoQueue(*queues_[from]));
@@ -504,7 +504,7 @@ private:
         check(s, "default construction");
     }
 
-    // --- Failures that leave everything unchanged -----------------------------
+    // --- Failures that leave everything unchanged ------------------------------------
     void check_unchanged(int s, const char* what, const QueueModel& kept, const char* before) {
         if (queues_[s]->buffer != before) report_.fail(format("%s: the buffer changed", what));
         models_[s] = kept;

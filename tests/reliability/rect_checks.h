@@ -119,7 +119,7 @@ private:
         if (got != want) fail(format("%s: got %s, expected %s", what, got ? "true" : "false", want ? "true" : "false"));
     }
 
-    // --- Construction and copies: bit for bit, also onto itself ----------------
+    // --- Construction and copies: bit for bit, also onto itself ----------------------
     void copies() {
         const Edges<T> a = c_.a;
         R r = make(a);
@@ -144,7 +144,7 @@ private:
         expect("named operator=", n2, a, Match::bits);
     }
 
-    // --- Equality: exact, +0 == -0, a NaN unequal; synonyms agree --------------
+    // --- Equality: exact, +0 == -0, a NaN unequal; synonyms agree --------------------
     void equality() {
         const Edges<T> a = c_.a, b = c_.b;
         const R ra = make(a), rb = make(b);
@@ -157,7 +157,7 @@ private:
         expect_bool("EqualRect of itself", ra.EqualRect(&ra), self);
     }
 
-    // --- Editing ---------------------------------------------------------------
+    // --- Editing ---------------------------------------------------------------------
     void editing() {
         const Edges<T> a = c_.a, b = c_.b;
         const T dx = c_.dx, dy = c_.dy, x = c_.x, y = c_.y;
@@ -228,7 +228,7 @@ private:
         }
     }
 
-    // --- Normalising and exchanges: moves, bit for bit --------------------------
+    // --- Normalising and exchanges: moves, bit for bit -------------------------------
     void normalising() {
         const Edges<T> a = c_.a;
         R r = make(a), s = make(a);
@@ -249,7 +249,7 @@ private:
         expect("SwapTopBottom twice", u, a, Match::bits);
     }
 
-    // --- Measures --------------------------------------------------------------
+    // --- Measures --------------------------------------------------------------------
     void measures() {
         const Edges<T> a = c_.a;
         R r = make(a);
@@ -272,7 +272,7 @@ private:
     template <class U = T>
     typename std::enable_if<!(is_int<U>::value && sizeof(U) == 4)>::type literal_centre(R&) {}
 
-    // --- Tests -----------------------------------------------------------------
+    // --- Tests -----------------------------------------------------------------------
     void tests() {
         const Edges<T> a = c_.a;
         R r = make(a);
@@ -287,7 +287,7 @@ private:
         expect("the tests leave this", r, a, Match::bits);
     }
 
-    // --- Scaling ---------------------------------------------------------------
+    // --- Scaling ---------------------------------------------------------------------
     void scaling() {
         const Edges<T> a = c_.a;
         const R r = make(a);
@@ -296,8 +296,9 @@ private:
         expect("MulDiv leaves this", r, a, Match::bits);
     }
 
-    // --- Intersection: same answer in either order, inside both operands, the
-    // same result when this is an operand ------------------------------------------
+    // --- Intersection ----------------------------------------------------------------
+    // The same answer in either order, inside both operands, the same result
+    // when this is an operand.
     void check_intersection() {
         const Edges<T> a = c_.a, b = c_.b;
         R ra = make(a), rb = make(b);
@@ -330,7 +331,7 @@ private:
         expect("IntersectRect leaves B", rb, b, Match::bits);
     }
 
-    // --- Union: stores first, then tests; the same answer as IntersectRect -------
+    // --- Union: stores first, then tests; the same answer as IntersectRect -----------
     void check_union() {
         const Edges<T> a = c_.a, b = c_.b;
         R ra = make(a), rb = make(b);
@@ -369,7 +370,7 @@ private:
         expect("UnionRect leaves B", rb, b, Match::bits);
     }
 
-    // --- The corner and centre points of CzoRect and CzoRectd ---------------------
+    // --- The corner and centre points of CzoRect and CzoRectd ------------------------
     template <class P>
     void named_points(typename Named<T>::type& m) {
         const Edges<T> a = c_.a;

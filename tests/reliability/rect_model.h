@@ -41,7 +41,7 @@ struct Edges {
 template <class T>
 using is_int = std::integral_constant<bool, std::is_integral<T>::value>;
 
-// --- Integer arithmetic, exact and then wrapped ---------------------------------
+// --- Integer arithmetic, exact and then wrapped --------------------------------------
 // v reduced modulo 2^N into T (N the width of T), two's complement.
 template <class T>
 T wrap(wide v) {
@@ -68,7 +68,7 @@ typename std::enable_if<std::is_floating_point<T>::value, T>::type minus(T a, T 
     return s;
 }
 
-// --- Editing ---------------------------------------------------------------------
+// --- Editing -------------------------------------------------------------------------
 template <class T>
 Edges<T> inflate(Edges<T> q, T l, T t, T r, T b) {
     return {minus(q.l, l), minus(q.t, t), plus(q.r, r), plus(q.b, b)};
@@ -106,7 +106,7 @@ Edges<T> normalized(Edges<T> q) {
     return n;
 }
 
-// --- Centre ----------------------------------------------------------------------
+// --- Centre --------------------------------------------------------------------------
 // The exact midpoint of lo and lo + d, truncated toward zero, or T's minimum
 // when it lies outside T: with d even it is lo + d/2; with d odd it is
 // k + 1/2 for k = lo + (d - 1)/2, which truncates to k when k >= 0 and to
@@ -164,7 +164,7 @@ inline double center_point(double lo, double hi) {
     return half + lo;
 }
 
-// --- Tests -----------------------------------------------------------------------
+// --- Tests ---------------------------------------------------------------------------
 template <class T>
 typename std::enable_if<is_int<T>::value, bool>::type is_empty(Edges<T> q) {
     return q.l == q.r || q.t == q.b;
@@ -240,7 +240,7 @@ bool in_closed_range(T a, T b, double v) {
     return exact_order(lo, v) <= 0 && exact_order(hi, v) >= 0;
 }
 
-// --- Scaling ---------------------------------------------------------------------
+// --- Scaling -------------------------------------------------------------------------
 // float(e) * float(m) / float(d), each step in float.
 template <class T>
 float scaled(T e, T m, T d) {
@@ -265,7 +265,7 @@ Edges<T> muldiv(Edges<T> q, T m, T d) {
     return {muldiv_edge(q.l, m, d), muldiv_edge(q.t, m, d), muldiv_edge(q.r, m, d), muldiv_edge(q.b, m, d)};
 }
 
-// --- Intersection and union ----------------------------------------------------
+// --- Intersection and union ----------------------------------------------------------
 // The strict overlap test: A.left < B.right, A.top < B.bottom,
 // A.right > B.left, A.bottom > B.top.
 template <class T>

@@ -15,7 +15,7 @@ using zt::EdgeValuesAre;
 // That holds in one direction only: the union, standing in this operand's
 // place, can also overlap an inverted other operand. The result is the
 // overlap test of the union with the other operand.
-TEST(Regression, UnionRectWithThisAsAnOperandCanOverlapAnInvertedOtherOperand) {
+TEST(RectRegression, UnionRectWithThisAsAnOperandCanOverlapAnInvertedOtherOperand) {
     CzoRectT<int> a(0, 0, 20, 20), b(10, 10, 5, 5);  // b is inverted
     EXPECT_TRUE(a.UnionRect(&a, &b));                // (0, 0, 20, 20) overlaps b's edges
     EXPECT_TRUE(EdgesAre(a, 0, 0, 20, 20));
@@ -28,7 +28,7 @@ TEST(Regression, UnionRectWithThisAsAnOperandCanOverlapAnInvertedOtherOperand) {
 // NaN, that NaN is stored into the union (a NaN in B's edge is taken), so
 // the overlap test of A with the union fails although A is a proper
 // rectangle.
-TEST(Regression, UnionRectWithThisAsBKeepsANaNEdgeOfBAndAnswersFalse) {
+TEST(RectRegression, UnionRectWithThisAsBKeepsANaNEdgeOfBAndAnswersFalse) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     CzoRectT<float> a(0, 0, 10, 10), b(nan, 0, 5, 5);
     EXPECT_FALSE(b.UnionRect(&a, &b));

@@ -35,7 +35,7 @@ using zt::PointValue;
 using zt::Report;
 using zt::VectorValue;
 
-// --- Checks ------------------------------------------------------------------------
+// --- Checks --------------------------------------------------------------------------
 
 template <class T>
 std::string text(PointValue<T> p) {
@@ -191,7 +191,7 @@ Report check_vector(VectorValue a, VectorValue b, double s) {
     return rep;
 }
 
-// --- Generators --------------------------------------------------------------------
+// --- Generators ----------------------------------------------------------------------
 
 // A coordinate of gen_coordinate, or a moderate value (for the floating
 // types).

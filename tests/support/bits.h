@@ -70,7 +70,7 @@ T inf_() {
     return std::numeric_limits<T>::infinity();
 }
 
-// --- The two comparisons ----------------------------------------------------
+// --- The two comparisons -------------------------------------------------------------
 
 // Identical bits: what a copy, an exchange or a selection must give (so -0
 // differs from +0 and a NaN's payload counts); for integers, equality.
@@ -88,7 +88,7 @@ typename std::enable_if<std::is_arithmetic<T>::value, bool>::type same_value(T a
     return same_bits(a, b);
 }
 
-// --- Keeping the compiler out of the arithmetic -------------------------------
+// --- Keeping the compiler out of the arithmetic --------------------------------------
 
 // v loaded through a volatile, so that the compiler cannot fold the
 // arithmetic under test into a constant: the code under test, not the

@@ -23,7 +23,7 @@ struct fields_of<V, decltype(void(point_coordinate(static_cast<V*>(nullptr))))> 
     static T CzoPointT<T>::*member(int i) { return i == 0 ? &CzoPointT<T>::x : &CzoPointT<T>::y; }
 };
 
-// The named point classes, named by their class (NamedPointTest/CzoPointf).
+// The named point classes, named by their class (PointNamedEach/CzoPointf).
 typedef ::testing::Types<CzoPoint, CzoPointf, CzoPointd> NamedPoints;
 typedef ::testing::Types<CzoPointf, CzoPointd> NamedFloatPoints;
 ZT_TYPE_NAMES(NamedPointNames, CzoPoint, CzoPointf, CzoPointd);

@@ -1,14 +1,16 @@
 // Helpers for the queue's tests: byte patterns without a short period,
 // snapshots of the public fields, assertions on the fields and the held
-// bytes, the GoogleTest printer, and the fixture of the tests that catch
-// a failure. C++11.
+// bytes, the GoogleTest printer, the fixture of the tests that catch a
+// failure, and the family's table of cases of steps. C++11.
 #ifndef ZO_TESTS_SUPPORT_QUEUE_H
 #define ZO_TESTS_SUPPORT_QUEUE_H
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -148,6 +150,129 @@ private:
     CzoQueue& q_;
     Fields saved_;
 };
+
+// --- The family's table: cases of steps ----------------------------------------------
+
+// The queue's behaviour tests are rows of tables of cases, each a list of
+// steps run on a new queue (run_cases()). A step is an operation, then the
+// fields it must leave and whether the buffer moved. The bytes pushed are
+// the pattern's, numbered on from the case's first push; after each step the
+// queue must hold exactly the bytes that the pushes and pops so far leave
+// (QueueBytes).
+struct QueueStep {
+    enum Op {
+        kSingles,      // n single pushes; each but the last must leave the buffer and store its
+                       // byte at head + count (checked), the last as the step says
+        kBlock,        // a block push of the next n bytes from a buffer of its own (n <= 0: a
+                       // source that is never read, and nothing is pushed)
+        kNullBlock,    // push(src, n) with a null src (n <= 0)
+        kNullLiteral,  // push(nullptr, n), as a caller writes it (n <= 0)
+        kOwn,          // push(buffer + at, n): n bytes from the queue's own buffer, which hold
+                       // the pattern's bytes from number `from` on
+        kPop,          // pop(n)
+        kPops,         // n calls of pop(); each but the last must remove the oldest byte of
+                       // at least two (checked), the last as the step says
+    };
+    QueueStep(Op o, int len, std::uint32_t h, std::uint32_t c, std::uint32_t cap, bool g, std::uint32_t at_ = 0,
+              std::uint32_t from_ = 0)
+        : op(o), n(len), head(h), count(c), capacity(cap), grows(g), at(at_), from(from_) {}
+    Op op;
+    int n;
+    std::uint32_t head, count, capacity;  // afterwards
+    bool grows;                           // the buffer was replaced
+    std::uint32_t at, from;               // kOwn only
+};
+
+// A case of a table: what it shows, and its steps on a new queue.
+struct QueueCase {
+    std::string what;
+    std::vector<QueueStep> steps;
+};
+
+// The bytes that the steps so far leave in the queue; the first byte pushed
+// is the pattern's number `first`.
+struct QueueBytes {
+    explicit QueueBytes(std::uint32_t first = 0) : next(first) {}
+    std::deque<char> held;
+    std::uint32_t next;  // the pattern's number of the next byte pushed
+    std::vector<char> bytes() const { return std::vector<char>(held.begin(), held.end()); }
+};
+
+// Runs one step on q, checking it and each push or pop inside it.
+inline void run_step(CzoQueue& q, QueueBytes& m, const QueueStep& st) {
+    char* const before = q.buffer;
+    switch (st.op) {
+        case QueueStep::kSingles:
+            for (int k = 0; k < st.n; ++k) {
+                char* const buf = q.buffer;
+                const std::uint32_t head = q.head, count = q.count, capacity = q.capacity;
+                m.held.push_back(pat(m.next));
+                q.push(pat(m.next++));
+                if (k + 1 == st.n) break;  // the last push is checked below
+                ASSERT_TRUE(FieldsAre(q, head, count + 1, capacity)) << "single push " << k + 1;
+                ASSERT_EQ(q.buffer, buf) << "grew at single push " << k + 1;
+                ASSERT_EQ(q.back(), q.buffer + head + count) << "single push " << k + 1;
+                ASSERT_EQ(*q.back(), m.held.back()) << "single push " << k + 1;
+            }
+            break;
+        case QueueStep::kBlock: {
+            std::vector<char> block = pattern(st.n > 0 ? static_cast<std::uint32_t>(st.n) : 0u, m.next);
+            char unread[1] = {'!'};  // the source of a block of no bytes
+            q.push(st.n > 0 ? block.data() : hide(unread), hide(st.n));
+            m.next += static_cast<std::uint32_t>(block.size());
+            m.held.insert(m.held.end(), block.begin(), block.end());
+            break;
+        }
+        case QueueStep::kNullBlock:
+            q.push(null_src(), st.n);
+            break;
+        case QueueStep::kNullLiteral:
+            q.push(nullptr, st.n);
+            break;
+        case QueueStep::kOwn: {
+            q.push(q.buffer + st.at, st.n);
+            const std::vector<char> block = pattern(static_cast<std::uint32_t>(st.n), st.from);
+            m.held.insert(m.held.end(), block.begin(), block.end());
+            break;
+        }
+        case QueueStep::kPop:
+            q.pop(st.n);
+            if (st.n > 0) m.held.erase(m.held.begin(), m.held.begin() + std::min<std::size_t>(st.n, m.held.size()));
+            break;
+        case QueueStep::kPops:
+            for (int k = 0; k < st.n; ++k) {
+                const std::uint32_t head = q.head, count = q.count;
+                q.pop();
+                if (!m.held.empty()) m.held.pop_front();
+                if (k + 1 == st.n) break;  // the last pop is checked below
+                ASSERT_TRUE(FieldsAre(q, head + 1, count - 1, st.capacity)) << "pop " << k + 1;
+                ASSERT_EQ(*q.front(), m.held.front()) << "pop " << k + 1;
+            }
+            break;
+    }
+    ASSERT_TRUE(FieldsAre(q, st.head, st.count, st.capacity));
+    EXPECT_EQ(q.buffer != before, st.grows) << (st.grows ? "kept its buffer" : "replaced its buffer");
+    ASSERT_TRUE(Holds(q, m.bytes()));
+}
+
+// Runs the steps on q, each checked, up to the first that fails fatally.
+inline void run_steps(CzoQueue& q, QueueBytes& m, const std::vector<QueueStep>& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        run_step(q, m, steps[i]);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Runs each case of a table on a new queue.
+inline void run_cases(const std::vector<QueueCase>& cases) {
+    for (const QueueCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CzoQueue q;
+        QueueBytes m;
+        run_steps(q, m, c.steps);
+    }
+}
 
 }  // namespace zt
 

@@ -25,7 +25,7 @@
 
 namespace zt {
 
-// --- Coordinate types ---------------------------------------------------------
+// --- Coordinate types ----------------------------------------------------------------
 
 typedef ::testing::Types<int, long, float, double> AllCoords;  // the rectangles'
 typedef ::testing::Types<int, long> IntCoords;
@@ -78,7 +78,7 @@ inline void long_width_ok() {
         << "long has " << std::numeric_limits<long>::digits << " value bits";
 }
 
-// --- The two comparisons as assertions --------------------------------------------
+// --- The two comparisons as assertions -----------------------------------------------
 
 // got and want hold the same bits (a coordinate or any zo value class).
 template <class V>

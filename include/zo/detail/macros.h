@@ -99,6 +99,15 @@
 #define ZO_GROWS
 #endif
 
+// ZO_ENABLE_IF(condition) ends a member template's parameter list with the
+// constraint ", typename std::enable_if<(condition), int>::type = 0", so that
+// the member takes part in overload resolution only where the condition
+// holds (the queue's push(Null, int) and its deleted push(Integer, int)). The
+// reference's preprocessor (docs/Doxyfile.in) expands it to nothing, so that
+// the member lists show the template's own parameters and no machinery; the
+// member's comment states the condition.
+#define ZO_ENABLE_IF(...) , typename std::enable_if<(__VA_ARGS__), int>::type = 0
+
 // ZO_DETAIL_PAIRS: two doubles fit one register with a packed multiply
 // (SSE2, arm64), which Dot and getLength use (see zo/detail/vector.h). It
 // needs GNU vector types: cl takes the scalar products instead.

@@ -7,4 +7,5 @@
 #undef ZO_COLD
 #undef ZO_DETAIL_THROWS
 #undef ZO_GROWS
+#undef ZO_ENABLE_IF
 #undef ZO_DETAIL_PAIRS

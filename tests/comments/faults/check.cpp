@@ -1,0 +1,1 @@
+// (see sub/pointers.h) resolves from here.
