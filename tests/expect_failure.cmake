@@ -5,8 +5,10 @@
 #
 #   zo_add_checker_test(<name> <regex> <command>...)
 #       the test <name>, labelled like the checker's other tests by the caller;
-#   cmake "-DREGEX=<regex>" -P expect_failure.cmake -- <command>...
-#       what the test runs.
+#   cmake "-DREGEX=<regex>" [-DEXPECTED=<what>] -P expect_failure.cmake -- <command>...
+#       what the test runs. EXPECTED, where the checker is the one that a
+#       configuration declares (a control: tests/controls/), says what was
+#       expected of the configuration, and a failure says what was found.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   set(command "")
@@ -23,14 +25,30 @@ if(CMAKE_SCRIPT_MODE_FILE)
     message(FATAL_ERROR "expect_failure: no command after --")
   endif()
   execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(rc EQUAL 0)
+  set(reported OFF)
+  if(out MATCHES "${REGEX}")
+    set(reported ON)
+  endif()
+  if(reported AND NOT rc EQUAL 0)
+    if(DEFINED EXPECTED)
+      message(STATUS "as expected of this configuration: ${EXPECTED} (exit status ${rc})")
+    else()
+      message(STATUS "the checker failed on the known-bad input (${rc}), as it must")
+    endif()
+    return()
+  endif()
+  if(DEFINED EXPECTED)
+    set(found "exit status ${rc}")
+    if(reported)
+      string(APPEND found ", with its report (a finding that does not fail the program)")
+    else()
+      string(APPEND found ", no report matching \"${REGEX}\"")
+    endif()
+    message(FATAL_ERROR "expected of this configuration: ${EXPECTED}; found: ${found}.\nThe program's output:\n${out}")
+  elseif(rc EQUAL 0)
     message(FATAL_ERROR "the checker passed a known-bad input (exit status 0):\n${out}")
   endif()
-  if(NOT out MATCHES "${REGEX}")
-    message(FATAL_ERROR "the checker failed (${rc}) but did not report the planted fault (${REGEX}):\n${out}")
-  endif()
-  message(STATUS "the checker failed on the known-bad input (${rc}), as it must")
-  return()
+  message(FATAL_ERROR "the checker failed (${rc}) but did not report the planted fault (${REGEX}):\n${out}")
 endif()
 
 set(zo_expect_failure_script ${CMAKE_CURRENT_LIST_FILE})
