@@ -23,8 +23,8 @@ build under the scratch tree's out/ loses its cache and configure state, as
 the planted files and only object files whose compile commands and inputs
 are unchanged are reused. A step `platforms P...` runs .ci/platforms.sh and
 `reliability C...` .ci/reliability.sh with those names, as .ci/run does.
-A run that uses the package step holds /tmp/zo-dpkg.lock while it runs,
-since it installs into /usr.
+A run of the package step waits for the machine's other package steps,
+since it installs into /usr (.ci/run takes /tmp/zo-dpkg.lock itself).
 
   tests/wiring/wiring.py                     the self-test, then every entry
   tests/wiring/wiring.py --id ID[,ID...]     chosen entries
@@ -56,7 +56,6 @@ WORK = os.path.join(ROOT, "out", "wiring")
 KEYS = ("id", "class", "file", "find", "replace", "step", "why", "expect")
 REQUIRED = ("id", "class", "file", "find", "step", "why")
 STEP_TIMEOUT = 3600  # seconds for one run of a step
-DPKG_LOCK = "/tmp/zo-dpkg.lock"
 
 
 class CatalogueError(Exception):
@@ -140,8 +139,6 @@ def step_command(step):
         command = ["bash", ".ci/reliability.sh"] + words[1:]
     else:
         command = ["bash", ".ci/run"] + words
-    if "package" in words:
-        command = ["flock", DPKG_LOCK] + command
     return command
 
 
