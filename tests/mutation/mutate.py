@@ -561,7 +561,9 @@ class Worker:
                                 "--stop-on-failure", "-I", "0,0,0," + ",".join(chosen)], log, env=env,
                                limit=build != "asan")
             if rc != 0:
-                failed = re.findall(r"^\s*\d+ - (.+) \([^()]*\)\s*$", out, re.M)
+                # The tests that failed, not those that were skipped (CTest
+                # lists both the same way, the skipped ones first).
+                failed = re.findall(r"^\s*\d+ - (.+) \((?!Skipped\)|Disabled\))[^()]*\)\s*$", out, re.M)
                 return "killed", (failed[0] if failed else "ctest failed")
         return "survived", ""
 
