@@ -83,13 +83,25 @@ git(${repo} rev-parse "${c2}^{tree}")
 set(c2_tree ${git_out})
 
 # expect(<case> <dir> PASS <regex> | FAIL <regex>): the check on dir passes
-# (its output matching regex) or fails with a message matching regex.
+# (its output matching regex) or fails with a message matching regex. A
+# failure's message is looked for in its error alone, from "CMake Error" on:
+# a check that only printed the message (as a status line) and failed later
+# for another reason does not count.
 set(failures "")
 set(cases 0)
 function(expect case dir outcome regex)
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${dir} -P ${check} RESULT_VARIABLE rc OUTPUT_VARIABLE out
     ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \n]+" " " flat "${out}")  # CMake wraps its messages
+  set(said "${out}")
+  if(outcome STREQUAL "FAIL")
+    string(FIND "${out}" "CMake Error" at)
+    if(at EQUAL -1)
+      set(said "")
+    else()
+      string(SUBSTRING "${out}" ${at} -1 said)
+    endif()
+  endif()
+  string(REGEX REPLACE "[ \n]+" " " flat "${said}")  # CMake wraps its messages
   if((outcome STREQUAL "PASS" AND NOT rc EQUAL 0) OR (outcome STREQUAL "FAIL" AND rc EQUAL 0)
      OR NOT flat MATCHES "${regex}")
     string(APPEND failures "\n  ${case}: expected ${outcome} with '${regex}', got (${rc}):\n${out}")
