@@ -16,10 +16,14 @@ set(ZO_INT64_TO_FLOAT_TESTS
 set(ZO_MEMCHECK_FAULTS "${ZO_INT64_TO_FLOAT_TESTS}")
 set(ZO_QEMU_PPC64LE_FAULTS "${ZO_INT64_TO_FLOAT_TESTS}")
 
-# zo_emulator_filter(OUT): the GoogleTest filter that leaves out the cases
-# the configured CMAKE_CROSSCOMPILING_EMULATOR gets wrong, or "" when there
-# are none (no emulator, or one without faults).
-function(zo_emulator_filter out)
+# Each list is shown to hold faults of its emulator only: the control
+# controls.emulator_faults (tests/controls/) runs the cases it names under
+# that emulator, and every one must fail there.
+#
+# zo_emulator_faults(OUT): the cases that the configured
+# CMAKE_CROSSCOMPILING_EMULATOR gets wrong, or "" when there are none (no
+# emulator, or one without faults).
+function(zo_emulator_faults out)
   set(faults "")
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
@@ -30,6 +34,13 @@ function(zo_emulator_filter out)
       set(faults "${ZO_${emulator}_FAULTS}")
     endif()
   endif()
+  set(${out} "${faults}" PARENT_SCOPE)
+endfunction()
+
+# zo_emulator_filter(OUT): the GoogleTest filter that leaves those cases
+# out, or "" when there are none.
+function(zo_emulator_filter out)
+  zo_emulator_faults(faults)
   if(faults)
     set(${out} "-${faults}" PARENT_SCOPE)
   else()

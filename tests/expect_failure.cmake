@@ -11,16 +11,8 @@
 #       expected of the configuration, and a failure says what was found.
 
 if(CMAKE_SCRIPT_MODE_FILE)
-  set(command "")
-  set(seen OFF)
-  math(EXPR last "${CMAKE_ARGC} - 1")
-  foreach(i RANGE 1 ${last})
-    if(seen)
-      list(APPEND command "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-      set(seen ON)
-    endif()
-  endforeach()
+  include(${CMAKE_CURRENT_LIST_DIR}/command_after_dashes.cmake)
+  zo_command_after_dashes(command)
   if(NOT command)
     message(FATAL_ERROR "expect_failure: no command after --")
   endif()
