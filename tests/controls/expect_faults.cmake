@@ -11,7 +11,8 @@ endif()
 
 execute_process(COMMAND ${command} --gtest_filter=${FAULTS} OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REGEX MATCHALL "\n\\[       OK \\] [^ \n]+" passed "${out}")
-string(REGEX MATCHALL "\n\\[  FAILED  \\] [^ \n]+ \\(" failed "${out}")
+string(REGEX MATCHALL "\n\\[  FAILED  \\] [A-Za-z_][^ \n,]*" failed "${out}")
+list(REMOVE_DUPLICATES failed)  # each is named again in the summary
 string(REPLACE "\n[       OK ] " "\n  " passed "${passed}")
 set(expected "each case that the exclusions leave out under ${EMULATOR} (${FAULTS}) runs and fails there")
 if(passed)
