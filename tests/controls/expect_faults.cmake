@@ -2,12 +2,15 @@
 # emulator: run under it alone, every one of them runs and fails, and none
 # passes. A list widened to cases that work under the emulator (tests left
 # out for nothing) fails here, naming them.
-#   cmake -DEMULATOR=<name> -DFAULTS=<GoogleTest filter> -P expect_faults.cmake -- <launcher>... <zo_tests>
+#   cmake -DEMULATOR=<name> -DFAULTS=<GoogleTest filter> -DLAUNCHER=<launcher, its words joined by |>
+#         -P expect_faults.cmake -- <zo_tests>
 include(${CMAKE_CURRENT_LIST_DIR}/../command_after_dashes.cmake)
-zo_command_after_dashes(command)
-if(NOT command OR NOT EMULATOR OR NOT FAULTS)
-  message(FATAL_ERROR "usage: cmake -DEMULATOR=... -DFAULTS=... -P expect_faults.cmake -- command...")
+zo_command_after_dashes(program)
+if(NOT program OR NOT EMULATOR OR NOT FAULTS OR NOT LAUNCHER)
+  message(FATAL_ERROR "usage: cmake -DEMULATOR=... -DFAULTS=... -DLAUNCHER=... -P expect_faults.cmake -- program")
 endif()
+string(REPLACE "|" ";" command "${LAUNCHER}")
+list(APPEND command ${program})
 
 execute_process(COMMAND ${command} --gtest_filter=${FAULTS} OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REGEX MATCHALL "\n\\[       OK \\] [^ \n]+" passed "${out}")
